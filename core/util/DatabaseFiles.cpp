@@ -1,6 +1,9 @@
 #include "core/util/DatabaseFiles.h"
 
+#include "core/settings/ProgIni.h"
 #include "core/util/SystemInfo.h"
+#include "platform/fb/Attachment.h"
+#include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/MessageService.h"
 
 #include <QFile>
@@ -75,4 +78,21 @@ QString OfferFdbRename(const QString &databasePath)
                                  + QStringLiteral("\rNeuer Name :") + newFile,
                              ui::MessageButton::Ok);
     return databasePath;
+}
+
+qint64 GetIBDatabaseSize(const QString &databasePath)
+{
+    try {
+        fb::ConnectParams params;
+        params.database = databasePath;
+        params.user = QStringLiteral("SYSDBA");
+        params.password = DefaultSysdbaPassword();
+        fb::Attachment attachment = fb::Attachment::attach(params);
+        const qint64 size = attachment.info().sizeInBytes();
+        attachment.detach();
+        return size;
+    } catch (...) {
+        ui::reportException();
+        return 0;
+    }
 }

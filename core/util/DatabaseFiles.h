@@ -11,3 +11,8 @@ bool IsLocalDatabasePath(const QString &path);
 // changed path back into the settings). This platform has no such
 // slowdown, so the path comes back unchanged without a question.
 QString OfferFdbRename(const QString &databasePath);
+
+// Size in bytes of a database (page size times allocated pages), asked as
+// the administrator with the default password. Errors go to the
+// application's exception handling; then 0.
+qint64 GetIBDatabaseSize(const QString &databasePath);
