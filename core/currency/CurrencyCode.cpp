@@ -47,6 +47,16 @@ double AddCurrencyCode(double constant, double value)
     return amount < 0 ? amount - constant : amount + constant;
 }
 
+double TakeOverCurrency(double oldValue, double newValue)
+{
+    if (IsCurrencyCoded(newValue))
+        return newValue;
+    const int digit = CurrencyDigit(oldValue);
+    if (digit < 1 || digit > 6)
+        return newValue;
+    return AddCurrencyCode(CurrencyConstant(static_cast<CurrencyCode>(digit)), newValue);
+}
+
 int CurrencyDigit(double value)
 {
     return int(sixDecimals(value) / 100 % 10);

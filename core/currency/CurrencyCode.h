@@ -27,6 +27,11 @@ double RoundDecimals(int decimals, double value);
 // earlier code is dropped by the rounding.
 double AddCurrencyCode(double constant, double value);
 
+// The value a field stores when newValue is typed over oldValue: an amount
+// that is not coded takes over the currency of the one it replaces; a coded
+// one, and any amount over an uncoded value, is stored as given.
+double TakeOverCurrency(double oldValue, double newValue);
+
 // The digit in the fourth decimal place (0 to 9; only 1 to 6 name a currency).
 int CurrencyDigit(double value);
 // The third or the fourth decimal place is not 0.
