@@ -227,6 +227,11 @@ public:
     int fetchMore(int count);
     // Value of a field in the record at a 0-based position of the rows read so far.
     QVariant recordValue(int index, int fieldIndex) const;
+    // The field's edit or display text for that record (a blob not read yet shows
+    // its display text without being read).
+    QString recordText(int index, int fieldIndex, bool displayText) const;
+    // 0-based position the record being inserted will take, -1 when not inserting.
+    int insertIndex() const { return m_state == DataSetState::Insert ? m_insertAt : -1; }
     // 0-based position of the current record among the rows read so far.
     int currentIndex() const { return m_current; }
 
@@ -236,7 +241,7 @@ public:
     Event beforePost, afterPost, beforeCancel, afterCancel;
     Event beforeDelete, afterDelete, beforeScroll, afterScroll;
     Event beforeRefresh, afterRefresh, onNewRecord;
-    ErrorEvent onPostError, onEditError, onDeleteError;
+    ErrorEvent onPostError, onDeleteError;
 
 protected:
     // ---- The personality's part
@@ -247,7 +252,8 @@ protected:
     // Reads up to `count` rows and hands each to appendRow(). Returns false once the
     // last row was read.
     virtual bool fetchRows(int count) = 0;
-    // Reads the rows again from the start (the store is empty when it is called).
+    // Prepares reading the rows again from the start; the rows read so far are
+    // dropped right after it returns, and fetchRows() follows.
     virtual void refreshCursor();
     // Writes a new record; may fill in values the server gave it.
     virtual void writeInsert(EditBuffer& buffer);
@@ -269,6 +275,11 @@ protected:
     // Number of rows read per step.
     virtual int packetSize() const { return 500; }
     virtual bool checksRequiredFields() const { return true; }
+    // Whether rows keep their blobs; otherwise blobs are read by key when asked for.
+    virtual bool keepsBlobsInRows() const { return true; }
+    // Whether the master's values restrict the rows on the client (else the
+    // personality reads only the detail rows).
+    virtual bool filtersMasterOnClient() const { return true; }
 
     // ---- Helpers for personalities
     void clearFields();
