@@ -106,8 +106,9 @@ SqlScript SqlScript::parse(const QString &text)
             continue;
         }
         if (QStringView(text).mid(pos).startsWith(terminator, Qt::CaseInsensitive)) {
+            const qsizetype length = terminator.size(); // SET TERM changes it
             finish(pos);
-            pos += terminator.size();
+            pos += length;
             start = pos;
             continue;
         }
