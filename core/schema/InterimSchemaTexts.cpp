@@ -4,9 +4,15 @@ namespace InterimSchemaTexts {
 
 namespace {
 
-const char kIssueOfOldSeries[] =
-    "WHERE OWNER = OLD.OWNER AND SERIENTITEL = OLD.SERIENTITEL AND SERIENERSCHDATUM = OLD.SERIENERSCHDATUM\n"
-    "      AND VERLAG = OLD.VERLAG AND SERIENUNTERTITEL = OLD.SERIENUNTERTITEL";
+// The deleted issue's series gets the number of issues that the count finds, minus 1.
+const char kCountIssuesMinusOne[] =
+    "    SELECT COUNT(*) FROM HEFTE\n"
+    "    WHERE OWNER = OLD.OWNER AND SERIENTITEL = OLD.SERIENTITEL AND SERIENERSCHDATUM = OLD.SERIENERSCHDATUM\n"
+    "      AND VERLAG = OLD.VERLAG AND SERIENUNTERTITEL = OLD.SERIENUNTERTITEL\n"
+    "    INTO :ISSUES;\n"
+    "    UPDATE SERIEN SET ANZAHLHEFTE = :ISSUES - 1\n"
+    "    WHERE OWNER = OLD.OWNER AND TITEL = OLD.SERIENTITEL AND VON = OLD.SERIENERSCHDATUM\n"
+    "      AND VERLAG = OLD.VERLAG AND SERIENUNTERTITEL = OLD.SERIENUNTERTITEL;\n";
 
 } // namespace
 
@@ -18,14 +24,9 @@ QString beforeDeleteHefteV3()
         "AS\n"
         "DECLARE VARIABLE ISSUES INTEGER;\n"
         "BEGIN\n"
-        "    SELECT COUNT(*) FROM HEFTE\n"
-        "    %1\n"
-        "    INTO :ISSUES;\n"
-        "    UPDATE SERIEN SET ANZAHLHEFTE = :ISSUES - 1\n"
-        "    WHERE OWNER = OLD.OWNER AND TITEL = OLD.SERIENTITEL AND VON = OLD.SERIENERSCHDATUM\n"
-        "      AND VERLAG = OLD.VERLAG AND SERIENUNTERTITEL = OLD.SERIENUNTERTITEL;\n"
+        "%1"
         "END")
-        .arg(QLatin1String(kIssueOfOldSeries));
+        .arg(QLatin1String(kCountIssuesMinusOne));
 }
 
 QString updateSerienV4()
@@ -124,14 +125,9 @@ QString afterDeleteHefteV5()
         "      AND SERIENERSCHDATUM = OLD.SERIENERSCHDATUM AND VERLAG = OLD.VERLAG\n"
         "      AND SERIENUNTERTITEL = OLD.SERIENUNTERTITEL AND HEFTNUMMER = OLD.HEFTNR\n"
         "      AND AUSGABE = OLD.AUSGABE;\n"
-        "    SELECT COUNT(*) FROM HEFTE\n"
-        "    %1\n"
-        "    INTO :ISSUES;\n"
-        "    UPDATE SERIEN SET ANZAHLHEFTE = :ISSUES - 1\n"
-        "    WHERE OWNER = OLD.OWNER AND TITEL = OLD.SERIENTITEL AND VON = OLD.SERIENERSCHDATUM\n"
-        "      AND VERLAG = OLD.VERLAG AND SERIENUNTERTITEL = OLD.SERIENUNTERTITEL;\n"
+        "%1"
         "END")
-        .arg(QLatin1String(kIssueOfOldSeries));
+        .arg(QLatin1String(kCountIssuesMinusOne));
 }
 
 // Without the count of present issues.

@@ -13,21 +13,31 @@ QString text(const QVariant &value)
     return value.isValid() ? value.toString().trimmed() : QStringLiteral("<null>");
 }
 
-// Every row of the query, its values joined by " | ".
-QStringList lines(fb::Attachment &db, const QString &prefix, const QString &sql, const QVariantList &params = {})
+template <typename Visit>
+void forEachRow(fb::Attachment &db, const QString &sql, const QVariantList &params, Visit visit)
 {
     fb::Transaction transaction(db, fb::Transaction::ReadOnly);
     fb::Statement statement(db, transaction, sql);
     for (int i = 0; i < params.size(); ++i)
         statement.setParam(i, params.at(i));
     fb::ResultSet rows = statement.openCursor();
-    QStringList out;
     while (rows.next()) {
+        if (!visit(rows))
+            break;
+    }
+}
+
+// Every row of the query, its values joined by " | ".
+QStringList lines(fb::Attachment &db, const QString &prefix, const QString &sql, const QVariantList &params = {})
+{
+    QStringList out;
+    forEachRow(db, sql, params, [&](const fb::ResultSet &rows) {
         QStringList values;
         for (int i = 0; i < rows.columnCount(); ++i)
             values.append(text(rows.value(i)));
         out.append(prefix + values.join(QStringLiteral(" | ")));
-    }
+        return true;
+    });
     return out;
 }
 
@@ -40,16 +50,12 @@ void run(fb::Attachment &db, const QString &sql, const QVariantList &params)
 
 QVariantList row(fb::Attachment &db, const QString &sql, const QVariantList &params)
 {
-    fb::Transaction transaction(db, fb::Transaction::ReadOnly);
-    fb::Statement statement(db, transaction, sql);
-    for (int i = 0; i < params.size(); ++i)
-        statement.setParam(i, params.at(i));
-    fb::ResultSet rows = statement.openCursor();
     QVariantList out;
-    if (rows.next()) {
+    forEachRow(db, sql, params, [&](const fb::ResultSet &rows) {
         for (int i = 0; i < rows.columnCount(); ++i)
             out.append(rows.value(i));
-    }
+        return false;
+    });
     return out;
 }
 
@@ -61,14 +67,11 @@ QVariant value(fb::Attachment &db, const QString &sql, const QVariantList &param
 
 QStringList column(fb::Attachment &db, const QString &sql, const QVariantList &params)
 {
-    fb::Transaction transaction(db, fb::Transaction::ReadOnly);
-    fb::Statement statement(db, transaction, sql);
-    for (int i = 0; i < params.size(); ++i)
-        statement.setParam(i, params.at(i));
-    fb::ResultSet rows = statement.openCursor();
     QStringList out;
-    while (rows.next())
+    forEachRow(db, sql, params, [&](const fb::ResultSet &rows) {
         out.append(text(rows.value(0)));
+        return true;
+    });
     return out;
 }
 
