@@ -1,7 +1,8 @@
 #include "core/sql/StatementBuilders.h"
 
-#include "core/sql/SqlName.h"
 #include "core/sql/SqlText.h"
+
+#include "platform/fb/Catalogue.h"
 
 namespace {
 
@@ -14,15 +15,18 @@ QString keyCondition(const QString &name, KeyMatch match)
     return u' ' + name + QStringLiteral(" =:") + name;
 }
 
+// Names go into the text as given; dialect 1 reads them in upper case.
+QString checkedName(const QString &name)
+{
+    fb::catalogue::checkedName(name.toUpper());
+    return name;
+}
+
 QStringList checkedNames(const QStringList &names)
 {
-    QStringList checked;
-    checked.reserve(names.size());
-    for (const QString &name : names) {
-        CheckedSqlName(name);
-        checked.append(name);
-    }
-    return checked;
+    for (const QString &name : names)
+        checkedName(name);
+    return names;
 }
 
 } // namespace
@@ -30,7 +34,7 @@ QStringList checkedNames(const QStringList &names)
 QString BuildInsertSQL(const QString &table, const QStringList &fields)
 {
     const QStringList names = checkedNames(fields);
-    QString sql = QStringLiteral("Insert into ") + CheckedSqlName(table) + QStringLiteral(" (") + crlf;
+    QString sql = QStringLiteral("Insert into ") + checkedName(table.toUpper()) + QStringLiteral(" (") + crlf;
     for (qsizetype i = 0; i < names.size(); ++i)
         sql += names[i] + (i + 1 < names.size() ? u',' : u')') + crlf;
     sql += QStringLiteral("values (") + crlf;
@@ -57,7 +61,7 @@ QString BuildUpdateSQL(const QString &table, const QString &keyFields, const QSt
                        KeyMatch match)
 {
     const QStringList names = checkedNames(fields);
-    QString sql = QStringLiteral("update ") + CheckedSqlName(table) + crlf + QStringLiteral("Set") + crlf;
+    QString sql = QStringLiteral("update ") + checkedName(table.toUpper()) + crlf + QStringLiteral("Set") + crlf;
     for (qsizetype i = 0; i < names.size(); ++i)
         sql += names[i] + QStringLiteral(" =:") + names[i] + (i + 1 < names.size() ? QStringLiteral(",") : QString()) + crlf;
     sql += BuildKeyWhereSQL(keyFields, match) + crlf;
@@ -71,7 +75,7 @@ QString BuildSelectFieldList(const QString &table, const QStringList &columns)
     QStringList names;
     for (const QString &column : checkedNames(columns))
         names.append(column.toUpper());
-    return QStringLiteral("select ") + names.join(u',') + QStringLiteral(" from ") + CheckedSqlName(table);
+    return QStringLiteral("select ") + names.join(u',') + QStringLiteral(" from ") + checkedName(table.toUpper());
 }
 
 QStringList CollectExtraSelectItems(const QString &sql)
@@ -121,7 +125,7 @@ QString ExpandSelectStar(const QString &sql, const QString &exclusions, const QS
     for (const QString &column : columns) {
         if (excluded.contains(column.toLower()))
             continue;
-        QString item = CheckedSqlName(column);
+        QString item = checkedName(column).toUpper();
         for (const QString &extra : extraItems) {
             if (extra.contains(column, Qt::CaseInsensitive)) {
                 item = extra;

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Builders of the statements that read and write one row by its key. Lines are
-// joined with CR LF. Table and field names are checked (SqlName.h); every value
+// joined with CR LF. Table and field names are checked (fb::Error for anything but
+// a plain name); every value
 // goes in as a named parameter.
 
 // "Insert into T (" / "A," / "B)" / "values (" / ":A," / ":B)".

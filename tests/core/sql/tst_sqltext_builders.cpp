@@ -1,5 +1,7 @@
-#include "core/sql/SqlName.h"
 #include "core/sql/StatementBuilders.h"
+
+#include "platform/fb/Catalogue.h"
+#include "platform/fb/Error.h"
 
 #include <QTest>
 
@@ -93,9 +95,9 @@ void TestStatementBuilders::namesAreChecked()
 {
     QFETCH(QString, table);
     QFETCH(QString, field);
-    QVERIFY_THROWS_EXCEPTION(SqlNameError, BuildInsertSQL(table, {field}));
-    QVERIFY_THROWS_EXCEPTION(SqlNameError, BuildUpdateSQL(table, QStringLiteral("K"), {field}));
-    QVERIFY(IsSqlName(QStringLiteral("rdb$x_1")));
+    QVERIFY_THROWS_EXCEPTION(fb::Error, BuildInsertSQL(table, {field}));
+    QVERIFY_THROWS_EXCEPTION(fb::Error, BuildUpdateSQL(table, QStringLiteral("K"), {field}));
+    BuildInsertSQL(QStringLiteral("rdb$x_1"), {QStringLiteral("a$1")});
 }
 
 void TestStatementBuilders::expandSelectStar_data()
