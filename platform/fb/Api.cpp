@@ -25,6 +25,12 @@ Firebird::IProvider *dispatcher()
     return d;
 }
 
+Status &threadStatus()
+{
+    thread_local Status status;
+    return status;
+}
+
 Status::Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
 
 Status::~Status() { m_status->dispose(); }

@@ -32,6 +32,10 @@ private:
     Firebird::CheckStatusWrapper m_wrapper;
 };
 
+// A status vector of this thread for the hot paths (fetch, execute), which
+// check it at once: saves making one per call.
+Status &threadStatus();
+
 // Text of an xpb builder's buffer as parameters for attach/create calls.
 class Xpb {
 public:

@@ -129,6 +129,14 @@ double floatToDouble(float f)
     return std::strtod(buf, nullptr);
 }
 
+// Decodes straight into the variant: one string, no extra reference counting per value.
+QVariant textVariant(const char *p, qsizetype n)
+{
+    QVariant v(QMetaType::fromType<QString>());
+    *static_cast<QString *>(v.data()) = cp1252::decode(p, n);
+    return v;
+}
+
 double scaleFactor(int scale)
 {
     return std::pow(10.0, -scale);
@@ -276,20 +284,20 @@ ISC_QUAD Message::blobId(int index) const
 
 QVariant Message::value(int index, Attachment *attachment, Transaction *transaction) const
 {
-    const Column &c = column(index);
-    if (isNull(index))
+    const Column &c = m_layout->columns.at(index);
+    if (*reinterpret_cast<const short *>(m_buffer.constData() + c.nullOffset) != 0)
         return {};
     const char *p = m_buffer.constData() + c.offset;
     switch (c.kind) {
     case ValueKind::Text:
         if (c.charset == 1) // OCTETS
             return QByteArray(p, int(c.length));
-        return cp1252::decode(p, c.length);
+        return textVariant(p, c.length);
     case ValueKind::Varying: {
         const auto len = *reinterpret_cast<const unsigned short *>(p);
         if (c.charset == 1)
             return QByteArray(p + 2, len);
-        return cp1252::decode(p + 2, len);
+        return textVariant(p + 2, len);
     }
     case ValueKind::Short: {
         const short v = *reinterpret_cast<const short *>(p);
@@ -644,7 +652,7 @@ void Statement::execute()
         rs.close();
         return;
     }
-    Status st;
+    Status &st = detail::threadStatus();
     const bool hasOutput = m_outputLayout && !m_outputLayout->columns.isEmpty();
     if (hasOutput && !m_returned.layout())
         m_returned = Message(m_outputLayout);
@@ -719,7 +727,7 @@ bool ResultSet::next()
 {
     if (!m_cursor)
         return false;
-    Status st;
+    Status &st = detail::threadStatus();
     const int rc = m_cursor->fetchNext(&st, m_row.data());
     if (rc == Firebird::IStatus::RESULT_OK)
         return true;
