@@ -1,7 +1,9 @@
 // heftarchiv-createdb: creates the collection database of a new installation.
 //
-//   heftarchiv-createdb [--user NAME] [--password TEXT] DATABASE
+//   heftarchiv-createdb [--user NAME] [--password TEXT] [--settings FILE] DATABASE
 //
+// With --settings, a settings file that does not exist yet is written with the
+// database path and the owner code "0001"; an existing one is left alone.
 // DATABASE is a local file (embedded engine) or host:/path on a Firebird
 // server. A database that can already be opened is left as it is, so the
 // set-up may call this on every run. The password comes from --password or
@@ -10,6 +12,7 @@
 #include "core/schema/CollectionDatabase.h"
 
 #include "platform/fb/Error.h"
+#include "platform/system/IniFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,6 +31,18 @@ bool isLocalPath(const QString &database)
     return colon < 0 || (slash >= 0 && slash < colon);
 }
 
+// The first settings of an installation: where its collection is and whose it is.
+void writeFirstSettings(const QString &settingsFile, const QString &database)
+{
+    if (QFileInfo::exists(settingsFile))
+        return;
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    sys::IniFile ini(settingsFile);
+    ini.writeString(QStringLiteral("DATABASEPATH"), QStringLiteral("IBVUZURE"), database);
+    ini.writeString(QStringLiteral("BESITZER"), QStringLiteral("OWNER"), QStringLiteral("0001"));
+    std::printf("%s written\n", qPrintable(settingsFile));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -43,8 +58,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption passwordOption(QStringLiteral("password"),
                                             QStringLiteral("Password of the user (default: ISC_PASSWORD)."),
                                             QStringLiteral("text"));
+    const QCommandLineOption settingsOption(QStringLiteral("settings"),
+                                            QStringLiteral("Settings file to write when it does not exist."),
+                                            QStringLiteral("file"));
     parser.addOption(userOption);
     parser.addOption(passwordOption);
+    parser.addOption(settingsOption);
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("Database file or host:/path."));
     parser.process(app);
 
@@ -62,6 +81,8 @@ int main(int argc, char *argv[])
         params.database = file.absoluteFilePath();
         if (file.exists()) {
             std::printf("%s exists, left as it is\n", qPrintable(params.database));
+            if (parser.isSet(settingsOption))
+                writeFirstSettings(parser.value(settingsOption), params.database);
             return 0;
         }
         QDir().mkpath(file.absolutePath());
@@ -69,6 +90,8 @@ int main(int argc, char *argv[])
         try {
             fb::Attachment::attach(params);
             std::printf("%s exists, left as it is\n", qPrintable(params.database));
+            if (parser.isSet(settingsOption))
+                writeFirstSettings(parser.value(settingsOption), params.database);
             return 0;
         } catch (const fb::Error &) {
             // Not there yet: create it below.
@@ -82,5 +105,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("%s created\n", qPrintable(params.database));
+    if (parser.isSet(settingsOption))
+        writeFirstSettings(parser.value(settingsOption), params.database);
     return 0;
 }
