@@ -1,0 +1,7 @@
+#include "core/exchange/ExchangePauses.h"
+
+ExchangePauses &exchangePauses()
+{
+    static ExchangePauses pauses;
+    return pauses;
+}
