@@ -5,8 +5,11 @@
 #include "core/util/AppError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +30,16 @@ QString localIdentity(const QString &path)
     if (folder.exists())
         return QDir(folder.canonicalFilePath()).filePath(file.fileName());
     return QDir::cleanPath(file.absoluteFilePath());
+}
+
+// Two names of one existing file: links, hard links, bind mounts.
+bool sameLocalFile(const QString &a, const QString &b)
+{
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) != 0 || ::stat(QFile::encodeName(b).constData(), &second) != 0)
+        return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 struct SplitPath {
@@ -91,7 +104,7 @@ bool SameReportedDatabase(const QString &sourcePath, const QString &sourceReport
     const bool sourceLocal = splitServer(sourcePath).host.isEmpty();
     const bool destLocal = splitServer(destPath).host.isEmpty();
     if (sourceLocal && destLocal)
-        return localIdentity(sourceReported) == localIdentity(destReported);
+        return localIdentity(sourceReported) == localIdentity(destReported) || sameLocalFile(sourceReported, destReported);
     // Two server names may stand for one machine: the same file name counts as the same database.
     if (!sourceLocal && !destLocal)
         return QDir::cleanPath(sourceReported) == QDir::cleanPath(destReported);
@@ -100,6 +113,11 @@ bool SameReportedDatabase(const QString &sourcePath, const QString &sourceReport
 
 void RequireDifferentDatabases(const QString &sourcePath, const QString &destFileName)
 {
-    if (DatabaseIdentity(sourcePath) == DatabaseIdentity(destFileName))
+    bool same = DatabaseIdentity(sourcePath) == DatabaseIdentity(destFileName);
+    const SplitPath source = splitServer(sourcePath);
+    const SplitPath dest = splitServer(destFileName);
+    if (!same && source.host.isEmpty() && dest.host.isEmpty())
+        same = sameLocalFile(source.path, dest.path);
+    if (same)
         throw AppError(QString::fromUtf8(exportmsg::Circular));
 }

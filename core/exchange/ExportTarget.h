@@ -39,5 +39,6 @@ bool SameReportedDatabase(const QString &sourcePath, const QString &sourceReport
                           const QString &destReported);
 
 // Raises AppError "Zirkuläre Datenverbindungen sind nicht erlaubt" when both
-// paths name the same database.
+// paths name the same database: the same identity, or one local file under
+// two names (a hard link as well).
 void RequireDifferentDatabases(const QString &sourcePath, const QString &destFileName);
