@@ -1,0 +1,21 @@
+#include "platform/data/DatabaseError.h"
+
+namespace data {
+
+DatabaseError::DatabaseError(QString message, int errorCode)
+    : fb::Error(std::move(message), errorCode == KeyViolation ? Kind::DuplicateKey : Kind::General),
+      m_errorCode(errorCode)
+{
+}
+
+DatabaseError::DatabaseError(const fb::Error& error)
+    : fb::Error(error), m_errorCode(error.isDuplicateKey() ? KeyViolation : 0)
+{
+}
+
+void abort()
+{
+    throw AbortException();
+}
+
+} // namespace data
