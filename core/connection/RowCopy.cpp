@@ -6,6 +6,7 @@
 #include "core/sql/StatementBuilders.h"
 #include "core/util/AppError.h"
 
+#include "platform/data/Connection.h"
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Catalogue.h"
 #include "platform/fb/Error.h"
@@ -299,6 +300,29 @@ CopyResult CopyTableRows(fb::Attachment &source, fb::Attachment &destination, co
 }
 
 CopyResult CopyTableData(fb::Attachment &source, fb::Attachment &destination, const QString &sql,
+                         const CopyProgressProc &progress, const QString &versionField, bool insertOnly)
+{
+    return CopyTableRows(source, destination, sql, progress, versionField, insertOnly);
+}
+
+CopyResult CopyTableRows(data::Connection &source, data::Connection &destination, const QString &sql,
+                         const CopyProgressProc &progress, const QString &versionField, bool insertOnly)
+{
+    if (sql.trimmed().isEmpty())
+        throw AppError(QStringLiteral("Keine SQL Abfrage vorhanden."));
+    fb::Attachment *from = nullptr;
+    fb::Attachment *to = nullptr;
+    try {
+        from = &source.attachment();
+        to = &destination.attachment();
+    } catch (...) {
+        ui::reportException();
+        throw ui::SilentAbort();
+    }
+    return CopyTableRows(*from, *to, sql, progress, versionField, insertOnly);
+}
+
+CopyResult CopyTableData(data::Connection &source, data::Connection &destination, const QString &sql,
                          const CopyProgressProc &progress, const QString &versionField, bool insertOnly)
 {
     return CopyTableRows(source, destination, sql, progress, versionField, insertOnly);
