@@ -7,6 +7,7 @@
 #include "platform/fb/Transaction.h"
 #include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/SilentAbort.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -14,14 +15,6 @@
 using testsupport::exec;
 
 namespace {
-
-// Collects what the copy hands to the application's exception handler.
-class RecordingHandler : public ui::ExceptionHandler
-{
-public:
-    QStringList messages;
-    void handleException(const std::exception &error) override { messages.append(ui::errorMessage(error)); }
-};
 
 const QString hefteTable = QStringLiteral(
     "CREATE TABLE HEFTE (OWNER CHAR(4) NOT NULL, SERIENTITEL VARCHAR(60) NOT NULL, "
@@ -114,7 +107,7 @@ private:
     fb::Attachment m_source;
     fb::Attachment m_destination;
     std::unique_ptr<ui::ApplicationObject> m_app;
-    RecordingHandler m_handler;
+    testsupport::RecordingExceptionHandler m_handler;
     QList<QList<int>> m_progress;
 };
 

@@ -5,20 +5,10 @@
 #include "platform/data/Connection.h"
 #include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/SilentAbort.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
-
-namespace {
-
-class RecordingHandler : public ui::ExceptionHandler
-{
-public:
-    QStringList messages;
-    void handleException(const std::exception &error) override { messages.append(ui::errorMessage(error)); }
-};
-
-} // namespace
 
 class TestConnectionFactory : public QObject {
     Q_OBJECT
@@ -41,7 +31,7 @@ private:
     testsupport::TempFolder m_folder;
     QString m_path;
     std::unique_ptr<ui::ApplicationObject> m_app;
-    RecordingHandler m_handler;
+    testsupport::RecordingExceptionHandler m_handler;
 };
 
 void TestConnectionFactory::initTestCase()

@@ -9,20 +9,10 @@
 #include "platform/data/Query.h"
 #include "platform/fb/Error.h"
 #include "platform/widgets/ApplicationObject.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
-
-namespace {
-
-class RecordingHandler : public ui::ExceptionHandler
-{
-public:
-    QStringList messages;
-    void handleException(const std::exception &error) override { messages.append(ui::errorMessage(error)); }
-};
-
-} // namespace
 
 class TestSqlConnectionHelpers : public QObject {
     Q_OBJECT
@@ -47,7 +37,7 @@ private:
     testsupport::TempFolder m_folder;
     data::Connection m_connection;
     ui::ApplicationObject m_app{QStringLiteral("test")};
-    RecordingHandler m_handler;
+    testsupport::RecordingExceptionHandler m_handler;
 };
 
 void TestSqlConnectionHelpers::initTestCase()
