@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace sys {
+
+// Exit code reported for a program that still runs when the wait ends.
+constexpr int StillActiveExitCode = 259;
+
+struct ProcessResult {
+    bool started = false;
+    bool finished = false;
+    int exitCode = -1;   // StillActiveExitCode while it runs on
+    QByteArray output;   // standard output, for Capture
+};
+
+// Starts programs by their fixed path with an argument list, never through a
+// shell. An interface, so that code which starts system services can be
+// tested without starting anything.
+class ProcessRunner
+{
+public:
+    enum Mode {
+        Capture,  // read standard output; a program still running at the end is killed
+        Release,  // output discarded; a program still running at the end goes on running
+    };
+
+    virtual ~ProcessRunner() = default;
+    virtual ProcessResult run(const QString &program, const QStringList &arguments, int timeoutMs, Mode mode) = 0;
+    // True when a process of that name (as the kernel knows it) runs on this machine.
+    virtual bool processRunning(const QString &name) = 0;
+    virtual bool isExecutable(const QString &path) = 0;
+    // Pause between two looks at a service that is starting.
+    virtual void sleep(int ms) = 0;
+};
+
+// The real thing: QProcess, /proc and the file system.
+class SystemProcessRunner : public ProcessRunner
+{
+public:
+    ProcessResult run(const QString &program, const QStringList &arguments, int timeoutMs, Mode mode) override;
+    bool processRunning(const QString &name) override;
+    bool isExecutable(const QString &path) override;
+    void sleep(int ms) override;
+};
+
+ProcessRunner &systemProcessRunner();
+
+} // namespace sys
