@@ -1,19 +1,18 @@
 // heftarchiv-createdb: creates the collection database of a new installation.
 //
-//   heftarchiv-createdb [--user NAME] [--password TEXT] [--program FILE [--owner CODE]] DATABASE
+//   heftarchiv-createdb [--user NAME] [--password TEXT] [--settings FILE [--owner CODE]] DATABASE
 //
 // DATABASE is a local file (embedded engine) or host:/path on a Firebird
 // server. A database that can already be opened is left as it is, so the
 // set-up may call this on every run. The password comes from --password or
 // from ISC_PASSWORD; the embedded engine does not check it.
 //
-// With --program, the settings file that this program reads (the name the
-// program itself derives from its file name) is written when it does not
-// exist yet: the database path and the owner code (0001 unless --owner).
+// With --settings, a settings file that does not exist yet is written with the
+// database path and the owner code (0001 unless --owner); an existing one is
+// the user's and stays as it is.
 
 #include "core/schema/CollectionDatabase.h"
 #include "core/settings/ProgIni.h"
-#include "core/util/DataFiles.h"
 
 #include "platform/fb/Error.h"
 
@@ -107,15 +106,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption passwordOption(QStringLiteral("password"),
                                             QStringLiteral("Password of the user (default: ISC_PASSWORD)."),
                                             QStringLiteral("text"));
-    const QCommandLineOption programOption(QStringLiteral("program"),
-                                           QStringLiteral("Also write the settings file of this program when it has none."),
-                                           QStringLiteral("file"));
+    const QCommandLineOption settingsOption(QStringLiteral("settings"),
+                                            QStringLiteral("Settings file to write when it does not exist."),
+                                            QStringLiteral("file"));
     const QCommandLineOption ownerOption(QStringLiteral("owner"),
                                          QStringLiteral("Owner code written into a new settings file (0001)."),
                                          QStringLiteral("code"), QStringLiteral("0001"));
     parser.addOption(userOption);
     parser.addOption(passwordOption);
-    parser.addOption(programOption);
+    parser.addOption(settingsOption);
     parser.addOption(ownerOption);
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("Database file or host:/path."));
     parser.process(app);
@@ -136,10 +135,7 @@ int main(int argc, char *argv[])
 
     if (!databaseExists(params) && !createDatabase(params))
         return 1;
-    if (parser.isSet(programOption)) {
-        const QString program = QFileInfo(parser.value(programOption)).absoluteFilePath();
-        if (!writeInitialSettings(GetDataFileName(QStringLiteral(".INI"), program), params.database, owner))
-            return 1;
-    }
+    if (parser.isSet(settingsOption) && !writeInitialSettings(parser.value(settingsOption), params.database, owner))
+        return 1;
     return 0;
 }

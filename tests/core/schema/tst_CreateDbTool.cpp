@@ -16,12 +16,9 @@ class TestCreateDbTool : public QObject
 
     testsupport::TempFolder m_folder;
 
-    int runTool(const QStringList &arguments, QString *output = nullptr)
+    static int runTool(const QStringList &arguments, QString *output = nullptr)
     {
         QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.path(QStringLiteral("config")));
-        tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral(CREATEDB_TOOL), arguments);
         if (!tool.waitForFinished(60000))
             return -1;
@@ -61,13 +58,12 @@ private slots:
         QVERIFY2(output.contains(QStringLiteral("heftarchiv-createdb:")), qPrintable(output));
     }
 
-    void writesTheProgramsSettingsFileWhenItHasNone()
+    void writesTheSettingsFileWhenThereIsNone()
     {
         const QString path = m_folder.path(QStringLiteral("data/settings.fdb"));
-        const QString program = m_folder.path(QStringLiteral("bin/skarb"));
         const QString settingsFile = m_folder.path(QStringLiteral("config/Heftarchiv/skarb.INI"));
         QString output;
-        QCOMPARE(runTool({QStringLiteral("--program"), program, path}, &output), 0);
+        QCOMPARE(runTool({QStringLiteral("--settings"), settingsFile, path}, &output), 0);
         QVERIFY2(QFile::exists(path), qPrintable(output));
 
         sys::IniFile settings(settingsFile);
@@ -79,7 +75,7 @@ private slots:
 
         // The user's own settings stay as they are.
         settings.writeString("BESITZER", "OWNER", "0042");
-        QCOMPARE(runTool({QStringLiteral("--program"), program, QStringLiteral("--owner"), QStringLiteral("7"), path}), 0);
+        QCOMPARE(runTool({QStringLiteral("--settings"), settingsFile, QStringLiteral("--owner"), QStringLiteral("7"), path}), 0);
         QCOMPARE(settings.readString("BESITZER", "OWNER"), QString("0042"));
     }
 
