@@ -105,6 +105,7 @@ DataSet::DataSet(QObject* parent) : QObject(parent)
 
 DataSet::~DataSet()
 {
+    m_destroying = true;
     m_masterLink.reset();
     const auto sources = m_sources;
     for (DataSource* source : sources) {
@@ -645,11 +646,20 @@ void DataSet::open()
         afterScroll(*this);
 }
 
+void DataSet::closeForDestruction()
+{
+    m_destroying = true;
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
 void DataSet::close()
 {
     if (!isActive())
         return;
-    if (beforeClose)
+    if (beforeClose && !m_destroying)
         beforeClose(*this);
     discardBuffer();
     setState(DataSetState::Inactive);
@@ -667,7 +677,7 @@ void DataSet::close()
     m_filterExpression.reset();
     m_clientMasterValues.reset();
     clearFields();
-    if (afterClose)
+    if (afterClose && !m_destroying)
         afterClose(*this);
 }
 
