@@ -488,7 +488,7 @@ QString DataSet::recordText(int index, int fieldIndex, bool displayText) const
     if (index < 0 || index >= int(m_view.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
         return QString();
     const Field& field = fieldAt(fieldIndex);
-    if (index == m_current && isEditing())
+    if (index == m_current && m_state == DataSetState::Edit)
         return field.getText(displayText);
     const StoredRow& row = m_rows[size_t(m_view[size_t(index)])];
     if (row.record.isPending(fieldIndex) && displayText)
