@@ -1,32 +1,33 @@
 #include "core/exchange/ExchangeConnection.h"
 
+#include "core/connection/ConnectionFactory.h"
 #include "core/settings/ProgIni.h"
 
+#include "platform/data/Connection.h"
 #include "platform/widgets/ApplicationObject.h"
 
-fb::ConnectParams ExchangeConnectParams(const QString &databasePath)
+std::unique_ptr<data::SqlConnection> CreateExchangeConnection(const QString &databasePath,
+                                                              const QString &connectionName, bool showErrors)
 {
-    fb::ConnectParams params;
-    params.database = databasePath;
-    params.user = QStringLiteral("SYSDBA");
-    params.password = DefaultSysdbaPassword();
-    params.charset = QStringLiteral("WIN1252");
-    params.dialect = 1;
-    return params;
+    return CreateIBSQLConnection(databasePath, QStringLiteral("SYSDBA"), DefaultSysdbaPassword(), connectionName,
+                                 showErrors);
 }
 
-fb::Attachment ConnectExchangeDatabase(const QString &databasePath, bool showErrors)
+bool ConnectSQL(data::SqlConnection *connection, bool showErrors)
 {
-    const fb::ConnectParams params = ExchangeConnectParams(databasePath);
+    if (!connection)
+        return false;
     try {
-        return fb::Attachment::attach(params);
+        connection->open();
+        return true;
     } catch (const std::exception &) {
     }
     try {
-        return fb::Attachment::attach(params);
+        connection->open();
+        return true;
     } catch (const std::exception &) {
         if (showErrors)
             ui::reportException();
     }
-    return {};
+    return false;
 }

@@ -10,6 +10,7 @@
 #include "core/util/AppError.h"
 #include "core/util/UiHelpers.h"
 
+#include "platform/data/Connection.h"
 #include "platform/fb/Catalogue.h"
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
@@ -45,30 +46,33 @@ ExportRun::ExportRun(ExportRunSettings settings, ExportRunObserver *observer)
 {
 }
 
-bool ExportRun::connect(fb::Attachment &source, fb::Attachment &destination)
+ExportRun::~ExportRun() = default;
+
+bool ExportRun::connect()
 {
-    source = ConnectExchangeDatabase(m_settings.sourceFileName, true);
-    if (!source.isAttached())
+    m_source = CreateExchangeConnection(m_settings.sourceFileName, QStringLiteral("SRCIBSQLConnection"), true);
+    m_destination = CreateExchangeConnection(m_settings.destFileName, QStringLiteral("DESTIBSQLConnection"), true);
+    if (!m_source || !m_destination)
         return false;
-    destination = ConnectExchangeDatabase(m_settings.destFileName, false);
-    if (!destination.isAttached()) {
+    if (!ConnectSQL(m_source.get(), true))
+        return false;
+    if (!ConnectSQL(m_destination.get(), false)) {
         try {
-            CreateIBDatabase(m_settings.destFileName, m_settings.charSet, QStringLiteral("SYSDBA"),
-                             DefaultSysdbaPassword(), QStringLiteral("4096"), 1);
+            CreateIBDatabase(m_settings.destFileName, m_settings.charSet, m_destination->param(QStringLiteral("User_Name")),
+                             m_destination->param(QStringLiteral("Password")), QStringLiteral("4096"), 1);
             Delay(exchangePauses().afterCreate);
         } catch (...) {
             ui::reportException();
             return false;
         }
-        destination = ConnectExchangeDatabase(m_settings.destFileName, true);
-        if (!destination.isAttached())
+        if (!ConnectSQL(m_destination.get(), true))
             return false;
     }
     // The names may differ while the servers open one file (an alias, a
     // second name of the machine): the copy would then empty its own source.
     try {
-        if (SameReportedDatabase(m_settings.sourceFileName, source.databaseFileName(), m_settings.destFileName,
-                                 destination.databaseFileName()))
+        if (SameReportedDatabase(m_settings.sourceFileName, m_source->attachment().databaseFileName(),
+                                 m_settings.destFileName, m_destination->attachment().databaseFileName()))
             throw AppError(QString::fromUtf8(exportmsg::Circular));
     } catch (...) {
         ui::reportException();
@@ -77,9 +81,9 @@ bool ExportRun::connect(fb::Attachment &source, fb::Attachment &destination)
     return true;
 }
 
-QStringList ExportRun::tablesToCopy(fb::Attachment &source) const
+QStringList ExportRun::tablesToCopy() const
 {
-    const QStringList sourceTables = fb::catalogue::userTables(source);
+    const QStringList sourceTables = fb::catalogue::userTables(m_source->attachment());
     QStringList tables;
     if (m_settings.tables.isEmpty()) {
         tables = sourceTables;
@@ -96,8 +100,10 @@ QStringList ExportRun::tablesToCopy(fb::Attachment &source) const
     return tables;
 }
 
-bool ExportRun::copyTableStructure(fb::Attachment &source, fb::Attachment &destination, const QString &table)
+bool ExportRun::copyTableStructure(const QString &table)
 {
+    fb::Attachment &source = m_source->attachment();
+    fb::Attachment &destination = m_destination->attachment();
     QVector<FieldDef> sourceFields = fieldDefsOf(source, table);
     QVector<FieldDef> destinationFields;
     try {
@@ -111,23 +117,23 @@ bool ExportRun::copyTableStructure(fb::Attachment &source, fb::Attachment &desti
     return CompareFieldLists(sourceFields, destinationFields);
 }
 
-QString ExportRun::filterColumn(fb::Attachment &source, const QString &table) const
+QString ExportRun::filterColumn(const QString &table) const
 {
     if (m_settings.filterField.trimmed().isEmpty())
         return {};
-    const QString column = findName(TableFieldNames(source, table), m_settings.filterField);
+    const QString column = findName(TableFieldNames(m_source->attachment(), table), m_settings.filterField);
     if (!column.isEmpty())
         fb::catalogue::checkedName(column);
     return column;
 }
 
-void ExportRun::copyTable(fb::Attachment &source, fb::Attachment &destination, const QString &table)
+void ExportRun::copyTable(const QString &table)
 {
     ExportTableResult result;
     result.table = table;
-    result.sameFields = copyTableStructure(source, destination, table);
+    result.sameFields = copyTableStructure(table);
 
-    const QString filter = filterColumn(source, table);
+    const QString filter = filterColumn(table);
     QString sql = QStringLiteral("select * from ") + table;
     if (!filter.isEmpty())
         sql += QStringLiteral(" where ") + filter + QStringLiteral("=1");
@@ -135,12 +141,12 @@ void ExportRun::copyTable(fb::Attachment &source, fb::Attachment &destination, c
     CopyProgressProc progress;
     if (m_observer)
         progress = [this](int current, int total, const QString &name) { m_observer->copyProgress(current, total, name); };
-    result.copy = CopyTableData(source, destination, sql, progress, m_settings.versionsField, false);
+    result.copy = CopyTableData(*m_source, *m_destination, sql, progress, m_settings.versionsField, false);
 
     // Only a table whose flagged rows all arrived loses its flags; otherwise
     // the next export brings the rest.
     if (!filter.isEmpty() && result.copy == CopyResult::Copied && result.sameFields) {
-        fb::executeAutocommit(source, QStringLiteral("update ") + table + QStringLiteral(" set ") + filter
+        fb::executeAutocommit(m_source->attachment(), QStringLiteral("update ") + table + QStringLiteral(" set ") + filter
                                           + QStringLiteral("=0 where ") + filter + QStringLiteral("=1"));
         result.flagsReset = true;
     }
@@ -152,17 +158,24 @@ ExportRunOutcome ExportRun::run()
     m_results.clear();
     m_tablesDeleted = false;
 
+    struct FreeConnections {
+        ExportRun &run;
+        ~FreeConnections()
+        {
+            run.m_source.reset();
+            run.m_destination.reset();
+        }
+    };
     QStringList tables;
     {
-        fb::Attachment source;
-        fb::Attachment destination;
-        if (!connect(source, destination))
+        const FreeConnections freeConnections{*this};
+        if (!connect())
             return ExportRunOutcome::NotStarted;
-        tables = tablesToCopy(source);
+        tables = tablesToCopy();
         for (const QString &table : tables) {
             if (stopRequested())
                 break;
-            copyTable(source, destination, table);
+            copyTable(table);
         }
     }
 
@@ -184,9 +197,11 @@ ExportRunOutcome ExportRun::run()
 
 void ExportRun::deleteTables(const QString &databasePath, const QStringList &tables)
 {
-    fb::Attachment db = ConnectExchangeDatabase(databasePath, true);
-    if (!db.isAttached())
+    const std::unique_ptr<data::SqlConnection> connection =
+        CreateExchangeConnection(databasePath, QStringLiteral("DELETEIBSQLConnection"), true);
+    if (!ConnectSQL(connection.get(), true))
         return;
+    fb::Attachment &db = connection->attachment();
     for (int i = 0; i < tables.size(); ++i) {
         const QString &table = tables[i];
         if (m_observer)

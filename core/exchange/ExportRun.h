@@ -6,6 +6,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+namespace data {
+class SqlConnection;
+}
+
 // What happens to the copied tables after a successful run.
 enum TAfterExport {
     ANoDelete = 0,   // nothing
@@ -62,6 +68,7 @@ struct ExportTableResult {
 class ExportRun {
 public:
     ExportRun(ExportRunSettings settings, ExportRunObserver *observer = nullptr);
+    ~ExportRun();
 
     ExportRunOutcome run();
 
@@ -72,15 +79,17 @@ public:
 
 private:
     bool stopRequested() const { return m_observer && m_observer->stopRequested(); }
-    bool connect(fb::Attachment &source, fb::Attachment &destination);
-    QStringList tablesToCopy(fb::Attachment &source) const;
-    bool copyTableStructure(fb::Attachment &source, fb::Attachment &destination, const QString &table);
-    QString filterColumn(fb::Attachment &source, const QString &table) const;
-    void copyTable(fb::Attachment &source, fb::Attachment &destination, const QString &table);
+    bool connect();
+    QStringList tablesToCopy() const;
+    bool copyTableStructure(const QString &table);
+    QString filterColumn(const QString &table) const;
+    void copyTable(const QString &table);
     void deleteTables(const QString &databasePath, const QStringList &tables);
 
     ExportRunSettings m_settings;
     ExportRunObserver *m_observer;
+    std::unique_ptr<data::SqlConnection> m_source;
+    std::unique_ptr<data::SqlConnection> m_destination;
     QVector<ExportTableResult> m_results;
     bool m_tablesDeleted = false;
 };

@@ -102,10 +102,20 @@ void createSideHefte(fb::Attachment &collection, fb::Attachment &side, const QSt
                                     + QStringLiteral(")"));
 }
 
-void CreateKatalogDatabase(const QString &path)
+void CreateKatalogDatabase(data::SqlConnection &side)
 {
-    const fb::ConnectParams params = ExchangeConnectParams(path);
-    CreateIBDatabase(path, QStringLiteral("WIN1252"), params.user, params.password, QStringLiteral("4096"), 1);
+    CreateIBDatabase(side.param(QStringLiteral("Database")), QStringLiteral("WIN1252"),
+                     side.param(QStringLiteral("User_Name")), side.param(QStringLiteral("Password")),
+                     QStringLiteral("4096"), 1);
+}
+
+std::unique_ptr<data::SqlConnection> createSideConnection(const QString &collectionPath)
+{
+    std::unique_ptr<data::SqlConnection> side = CreateExchangeConnection(
+        KatalogDatabasePath(collectionPath), QStringLiteral("TEMPIBSQLSkarbKPConnection"), false);
+    if (!side)
+        throw ui::SilentAbort();
+    return side;
 }
 
 // The plain grid, for a program that put no search grid in place.
@@ -209,20 +219,25 @@ void ExportKatalogPreise(data::SqlConnection &collection)
 {
     const WaitCursor waitCursor;
     fb::Attachment &db = collection.attachment();
-    const QString path = KatalogDatabasePath(collection.param(QStringLiteral("Database")));
-
-    fb::Attachment side = ConnectExchangeDatabase(path, false);
-    if (!side.isAttached()) {
+    const std::unique_ptr<data::SqlConnection> sideConnection =
+        createSideConnection(collection.param(QStringLiteral("Database")));
+    bool created = false;
+    try {
+        sideConnection->open();
+    } catch (const std::exception &) {
         try {
-            CreateKatalogDatabase(path);
+            CreateKatalogDatabase(*sideConnection);
             Delay(exchangePauses().afterCreate);
-            side = fb::Attachment::attach(ExchangeConnectParams(path));
+            sideConnection->open();
         } catch (...) {
             ui::reportException();
             throw ui::SilentAbort();
         }
-        CreateGenerator(side, generatorName, TodayAsKatalogDate());
+        created = true;
     }
+    fb::Attachment &side = sideConnection->attachment();
+    if (created)
+        CreateGenerator(side, generatorName, TodayAsKatalogDate());
     requireKatalogDatabase(side);
 
     const QString select = BuildKatalogSelect(db);
@@ -232,7 +247,7 @@ void ExportKatalogPreise(data::SqlConnection &collection)
 
     const WaitWindow wait(QStringLiteral("Katalogpreis Export wird vorbereitet.Bitte warten..."));
     s_prefix = QStringLiteral("Export");
-    CopyTableData(db, side, select, KatalogProgress, QString(), true);
+    CopyTableData(collection, *sideConnection, select, KatalogProgress, QString(), true);
     SetGeneratorValue(side, generatorName, TodayAsKatalogDate());
     fb::executeAutocommit(side, QStringLiteral("Update hefte set kpimport=1"));
     wait.setText(s_prefix + QStringLiteral(" Katalogpreise wurde durchgeführt."));
@@ -243,15 +258,15 @@ void ImportKatalogPreise(data::SqlConnection &collection, const QString &owner)
 {
     const WaitCursor waitCursor;
     fb::Attachment &db = collection.attachment();
-    const QString path = KatalogDatabasePath(collection.param(QStringLiteral("Database")));
-
-    fb::Attachment side;
+    std::unique_ptr<data::SqlConnection> sideConnection =
+        createSideConnection(collection.param(QStringLiteral("Database")));
     try {
-        side = fb::Attachment::attach(ExchangeConnectParams(path));
+        sideConnection->open();
     } catch (...) {
         ui::reportException();
         return;
     }
+    fb::Attachment &side = sideConnection->attachment();
     requireKatalogDatabase(side);
 
     const QString question = QStringLiteral("Katalogpreisdaten sind vom ")
@@ -274,7 +289,7 @@ void ImportKatalogPreise(data::SqlConnection &collection, const QString &owner)
         const NoInsert noInsert;
         s_prefix = QStringLiteral("Import");
         importSql = BuildSelectFieldList(&side, QStringLiteral("HEFTE"));
-        CopyTableData(side, db, importSql, KatalogProgress, QString(), false);
+        CopyTableData(*sideConnection, collection, importSql, KatalogProgress, QString(), false);
 
         wait.setText(s_prefix + QStringLiteral(" Katalogpreise wird beendet.Bitte warten..."));
         if (katalogPreisView().refreshHefte)
@@ -284,6 +299,6 @@ void ImportKatalogPreise(data::SqlConnection &collection, const QString &owner)
                      + QStringLiteral("] Datensätze upgedated."));
         Delay(exchangePauses().katalogImportDone);
     }
-    side.detach();
+    sideConnection.reset();
     ShowUnmatchedKatalogRows(collection, importSql);
 }
