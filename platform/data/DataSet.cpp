@@ -394,6 +394,42 @@ void DataSet::clearRows()
     m_current = -1;
 }
 
+quint64 DataSet::currentRowId() const
+{
+    if (m_current < 0 || m_current >= int(m_view.size()))
+        return 0;
+    return m_rows[size_t(m_view[size_t(m_current)])].id;
+}
+
+int DataSet::storeIndexOf(quint64 id) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].id == id)
+            return int(i);
+    return -1;
+}
+
+void DataSet::removeStoredRow(int storeIndex)
+{
+    invalidateBlobs(m_rows[size_t(storeIndex)].id);
+    m_rows.erase(m_rows.begin() + storeIndex);
+    for (size_t i = 0; i < m_view.size(); ++i) {
+        if (m_view[i] == storeIndex) {
+            m_view.erase(m_view.begin() + std::ptrdiff_t(i));
+            if (m_current > int(i) || m_current >= int(m_view.size()))
+                --m_current;
+            break;
+        }
+    }
+    for (int& v : m_view)
+        if (v > storeIndex)
+            --v;
+    if (m_view.empty())
+        m_current = -1;
+    else if (m_current < 0)
+        m_current = 0;
+}
+
 void DataSet::replaceStoredRecord(int storeIndex, Record record)
 {
     m_rows[size_t(storeIndex)].record = std::move(record);
@@ -989,6 +1025,17 @@ void DataSet::reloadRows()
     m_current = index;
     m_bof = m_eof = false;
     resetCursorFlags();
+}
+
+void DataSet::requery()
+{
+    refreshCursor();
+    clearRows();
+    m_fetchComplete = false;
+    fetchPacket();
+    m_current = m_view.empty() ? -1 : 0;
+    resetCursorFlags();
+    m_bof = true;
 }
 
 void DataSet::refreshCursor()

@@ -295,6 +295,17 @@ protected:
     void clearRows();
     // Reads the rows again, keeping the current record when it still exists.
     void reloadRows();
+    // Reads the rows again and stands on the first one (no events).
+    void requery();
+    // Tells the controls that the rows changed.
+    void notifyDataSetChanged() { dataEvent(DataEvent::DataSetChange); }
+    // The id of the current row (0 when there is none) and the id the record being
+    // inserted will get; ids name rows for the lifetime of the rows read.
+    quint64 currentRowId() const;
+    quint64 newRowId() const { return m_nextRowId; }
+    // Position in the store of the row with this id, -1 when it is gone.
+    int storeIndexOf(quint64 id) const;
+    void removeStoredRow(int storeIndex);
     int storeSize() const { return int(m_rows.size()); }
     const Record& storedRecord(int storeIndex) const { return m_rows[size_t(storeIndex)].record; }
     void replaceStoredRecord(int storeIndex, Record record);

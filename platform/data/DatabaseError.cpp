@@ -2,8 +2,14 @@
 
 namespace data {
 
-DatabaseError::DatabaseError(QString message, int errorCode, int sqlCode)
-    : m_message(std::move(message)), m_errorCode(errorCode), m_sqlCode(sqlCode), m_what(m_message.toUtf8())
+DatabaseError::DatabaseError(QString message, int errorCode)
+    : fb::Error(std::move(message), errorCode == KeyViolation ? Kind::DuplicateKey : Kind::General),
+      m_errorCode(errorCode)
+{
+}
+
+DatabaseError::DatabaseError(const fb::Error& error)
+    : fb::Error(error), m_errorCode(error.isDuplicateKey() ? KeyViolation : 0)
 {
 }
 

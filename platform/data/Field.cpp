@@ -3,6 +3,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/GermanFormat.h"
+#include "platform/fb/Cp1252.h"
 
 #include <cmath>
 #include <limits>
@@ -181,7 +182,7 @@ QByteArray Field::asBytes() const
         return QByteArray();
     if (v.typeId() == QMetaType::QByteArray)
         return v.toByteArray();
-    return asString().toLatin1();
+    return fb::cp1252::encode(asString());
 }
 
 void Field::setAsString(const QString& value)
@@ -498,11 +499,11 @@ QVariant BlobField::convert(const QVariant& value) const
     if (!value.isValid() || value.isNull())
         return QVariant();
     if (dataType() == FieldType::Memo) {
-        const QString s = value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray())
+        const QString s = value.typeId() == QMetaType::QByteArray ? fb::cp1252::decode(value.toByteArray())
                                                                   : value.toString();
         return s.isEmpty() ? QVariant() : QVariant(s);
     }
-    const QByteArray b = value.typeId() == QMetaType::QString ? value.toString().toLatin1() : value.toByteArray();
+    const QByteArray b = value.typeId() == QMetaType::QString ? fb::cp1252::encode(value.toString()) : value.toByteArray();
     return b.isEmpty() ? QVariant() : QVariant(b);
 }
 
@@ -523,7 +524,7 @@ QString BlobField::asString() const
     if (!v.isValid())
         return QString();
     if (v.typeId() == QMetaType::QByteArray)
-        return QString::fromLatin1(v.toByteArray());
+        return fb::cp1252::decode(v.toByteArray());
     return v.toString();
 }
 

@@ -1,0 +1,476 @@
+#include "platform/data/Table.h"
+
+namespace data {
+
+namespace {
+
+QStringList splitNames(const QString& names)
+{
+    QStringList list;
+    for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            list.append(name.trimmed().toUpper());
+    return list;
+}
+
+} // namespace
+
+Table::Table(QObject* parent) : ServerDataSet(parent)
+{
+}
+
+Table::~Table()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+Database* Table::database() const
+{
+    return dynamic_cast<Database*>(connection());
+}
+
+void Table::setDatabase(Database* database)
+{
+    setConnection(database);
+    m_databaseName = database ? database->databaseName() : QString();
+}
+
+void Table::setDatabaseName(const QString& name)
+{
+    if (name.compare(m_databaseName, Qt::CaseInsensitive) == 0 && connection())
+        return;
+    close();
+    m_databaseName = name;
+    setConnection(nullptr);
+}
+
+void Table::setTableName(const QString& name)
+{
+    if (isActive())
+        throw DatabaseError(QStringLiteral("Operation bei geöffneter Datenmenge nicht ausführbar"));
+    m_tableName = name.trimmed().toUpper();
+    m_serverIndexDefs.reset();
+}
+
+Database& Table::db() const
+{
+    return static_cast<Database&>(activeConnection());
+}
+
+const Connection::TableInfo& Table::info() const
+{
+    return activeConnection().tableInfo(m_tableName);
+}
+
+// ---------------------------------------------------------------- indexes
+
+QVector<IndexDef> Table::indexDefs() const
+{
+    if (m_localIndexDefs)
+        return *m_localIndexDefs;
+    if (!m_serverIndexDefs) {
+        if (!connection() || m_tableName.isEmpty())
+            return {};
+        QVector<IndexDef> defs;
+        QVector<IndexDef> primary;
+        for (const fb::IndexDefinition& index : info().indexes) {
+            if (!index.active)
+                continue;
+            IndexDef def{index.name.trimmed().toUpper(), {}, index.unique};
+            for (const QString& s : index.segments)
+                def.fields.append(s.trimmed().toUpper());
+            // The primary key comes first, like the old engine listed it.
+            if (def.name.startsWith(QLatin1String("RDB$PRIMARY")))
+                primary.append(def);
+            else
+                defs.append(def);
+        }
+        m_serverIndexDefs = primary + defs;
+    }
+    return *m_serverIndexDefs;
+}
+
+void Table::setIndexDefs(const QVector<IndexDef>& defs)
+{
+    m_localIndexDefs = defs;
+    for (IndexDef& def : *m_localIndexDefs) {
+        def.name = def.name.trimmed().toUpper();
+        for (QString& f : def.fields)
+            f = f.trimmed().toUpper();
+    }
+}
+
+void Table::updateIndexDefs()
+{
+    m_serverIndexDefs.reset();
+    if (connection())
+        connection()->forgetTableInfo();
+}
+
+QStringList Table::recordKeyFields() const
+{
+    for (const IndexDef& def : indexDefs())
+        if (def.unique)
+            return def.fields;
+    return {};
+}
+
+QStringList Table::indexFields() const
+{
+    if (!m_indexName.isEmpty()) {
+        for (const IndexDef& def : indexDefs())
+            if (def.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
+                return def.fields;
+        return {};
+    }
+    if (!m_indexFieldNames.isEmpty())
+        return splitNames(m_indexFieldNames);
+    return recordKeyFields();
+}
+
+QStringList Table::orderFields() const
+{
+    return indexFields();
+}
+
+void Table::setIndexName(const QString& name)
+{
+    const QString upper = name.trimmed().toUpper();
+    if (upper == m_indexName)
+        return;
+    if (isActive() && !upper.isEmpty()) {
+        bool found = false;
+        for (const IndexDef& def : indexDefs())
+            found = found || def.name == upper;
+        if (!found)
+            throw DatabaseError(QStringLiteral("Index '%1' wurde nicht gefunden").arg(name.trimmed()));
+    }
+    if (isActive())
+        checkBrowseMode();
+    m_indexName = upper;
+    if (!upper.isEmpty())
+        m_indexFieldNames.clear();
+    indexChanged();
+}
+
+void Table::setIndexFieldNames(const QString& fields)
+{
+    const QString joined = splitNames(fields).join(QLatin1Char(';'));
+    if (joined == m_indexFieldNames && m_indexName.isEmpty())
+        return;
+    if (isActive()) {
+        for (const QString& f : splitNames(joined))
+            fieldByName(f);
+        checkBrowseMode();
+    }
+    m_indexFieldNames = joined;
+    if (!joined.isEmpty())
+        m_indexName.clear();
+    indexChanged();
+}
+
+void Table::indexChanged()
+{
+    if (!isActive())
+        return;
+    reloadRows();
+    notifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- reading
+
+void Table::bindFieldsToTable()
+{
+    const Connection::TableInfo& table = info();
+    if (!hasPersistentFields()) {
+        clearFields();
+        for (const fb::ColumnDefinition& column : table.columns) {
+            const FieldType type = fieldTypeOf(column);
+            const bool text = type == FieldType::String || type == FieldType::FixedChar;
+            auto field = Field::create(column.name.trimmed(), type, text ? column.length : 0);
+            field->setRequired(column.notNull && column.defaultSource.trimmed().isEmpty());
+            addDefaultField(std::move(field));
+        }
+    } else {
+        for (int f = 0; f < fieldCount(); ++f) {
+            Field& field = fieldAt(f);
+            const fb::ColumnDefinition* column = table.column(field.fieldName());
+            if (!column)
+                throw DatabaseError(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(field.fieldName()));
+            checkFieldType(field, fieldTypeOf(*column));
+        }
+    }
+    m_selectFields.clear();
+    for (int f = 0; f < fieldCount(); ++f)
+        if (!fieldAt(f).isBlob())
+            m_selectFields.push_back(f);
+    fieldOfColumn().assign(m_selectFields.begin(), m_selectFields.end());
+}
+
+QString Table::selectList() const
+{
+    QStringList columns;
+    for (int f : m_selectFields)
+        columns.append(fb::catalogue::checkedName(fieldAt(f).fieldName()));
+    return columns.isEmpty() ? QStringLiteral("COUNT(*)") : columns.join(QStringLiteral(", "));
+}
+
+QString Table::masterCondition(QVariantList& params) const
+{
+    if (!masterSource() || masterFieldList().isEmpty())
+        return QString();
+    QStringList detail = detailFieldList();
+    if (detail.isEmpty())
+        detail = indexFields().mid(0, masterFieldList().size());
+    const QVariantList values = masterValues();
+    QStringList parts;
+    for (int i = 0; i < detail.size() && i < values.size(); ++i) {
+        parts.append(fb::catalogue::checkedName(detail[i].toUpper()) + QStringLiteral(" = ?"));
+        // A null master value binds as null, so that no detail row matches.
+        params.append(values[i]);
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void Table::openCursor()
+{
+    if (m_tableName.isEmpty())
+        throw DatabaseError(QStringLiteral("Kein Tabellenname angegeben"));
+    fb::catalogue::checkedName(m_tableName);
+    if (!connection()) {
+        Database* found = Database::find(m_databaseName);
+        if (!found)
+            throw DatabaseError(QStringLiteral("Die Datenbank '%1' wurde nicht gefunden").arg(m_databaseName));
+        setConnection(found);
+    }
+    bindFieldsToTable();
+    if (!m_indexName.isEmpty()) {
+        bool found = false;
+        for (const IndexDef& def : indexDefs())
+            found = found || def.name == m_indexName;
+        if (!found)
+            throw DatabaseError(QStringLiteral("Index '%1' wurde nicht gefunden").arg(m_indexName));
+    }
+    for (const QString& f : indexFields())
+        fieldByName(f);
+    refreshCursor();
+}
+
+void Table::refreshCursor()
+{
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + m_tableName;
+    const QString where = masterCondition(params);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    const QStringList order = orderFields();
+    if (!order.isEmpty()) {
+        QStringList columns;
+        for (const QString& f : order)
+            columns.append(fb::catalogue::checkedName(f));
+        sql += QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
+    }
+    if (statement() && statement()->sql() == sql)
+        reopenServerCursor(params);
+    else
+        openServerCursor(sql, params);
+}
+
+bool Table::fetchRows(int count)
+{
+    return fetchServerRows(count);
+}
+
+void Table::closeCursor()
+{
+    ServerDataSet::closeCursor();
+}
+
+int Table::serverRecordCount() const
+{
+    if (!isActive())
+        return -1;
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + m_tableName;
+    const QString where = masterCondition(params);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    int count = -1;
+    Connection& connection = activeConnection();
+    connection.read([&](fb::Transaction& transaction) {
+        connection.checkCancelled();
+        connection.trace(sql);
+        fb::Statement statement(connection.attachment(), transaction, sql);
+        for (int i = 0; i < params.size(); ++i)
+            statement.setParam(i, params[i]);
+        fb::ResultSet rows = statement.openCursor();
+        if (rows.next())
+            count = rows.value(0).toInt();
+    });
+    return count;
+}
+
+void Table::masterChanged()
+{
+    if (!isActive())
+        return;
+    checkBrowseMode();
+    requery();
+    first();
+}
+
+// ---------------------------------------------------------------- writing
+
+QString Table::recordCondition(const std::vector<QVariant>& values, QVariantList& params, bool& unique) const
+{
+    QStringList columns;
+    QVariantList keyValues;
+    const QStringList key = recordKeyFields();
+    unique = !key.isEmpty();
+    if (unique) {
+        for (const QString& name : key) {
+            columns.append(name);
+            keyValues.append(values[size_t(fieldByName(name).index())]);
+        }
+    } else {
+        for (int f : m_selectFields) {
+            columns.append(fieldAt(f).fieldName());
+            keyValues.append(values[size_t(f)]);
+        }
+    }
+    return whereEquals(columns, keyValues, params);
+}
+
+void Table::recordChangedElsewhere() const
+{
+    throw DatabaseError(
+        QStringLiteral("Der Datensatz wurde von einem anderen Benutzer geändert oder gelöscht (Tabelle %1)").arg(m_tableName));
+}
+
+void Table::writeInsert(EditBuffer& buffer)
+{
+    QStringList columns;
+    QVariantList params;
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (!buffer.isAssigned(f))
+            continue;
+        columns.append(fb::catalogue::checkedName(fieldAt(f).fieldName()));
+        params.append(buffer.values[size_t(f)]);
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + m_tableName;
+    if (columns.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+            + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    }
+    activeConnection().execute(sql, params);
+}
+
+void Table::writeUpdate(const Record& old, EditBuffer& buffer)
+{
+    const std::vector<QVariant> oldValues = old.values();
+    QStringList sets;
+    QVariantList params;
+    for (int f = 0; f < fieldCount(); ++f) {
+        if (!buffer.isAssigned(f))
+            continue;
+        const QVariant& value = buffer.values[size_t(f)];
+        if (!old.isPending(f) && value == oldValues[size_t(f)])
+            continue;
+        sets.append(fb::catalogue::checkedName(fieldAt(f).fieldName()) + QStringLiteral(" = ?"));
+        params.append(value);
+    }
+    if (sets.isEmpty()) {
+        // Nothing changed: the record is still saved, so that the update triggers run.
+        const QStringList key = recordKeyFields();
+        const QString column = key.isEmpty() ? fieldAt(m_selectFields.front()).fieldName() : key.front();
+        sets.append(fb::catalogue::checkedName(column) + QStringLiteral(" = ") + column);
+    }
+    bool unique = true;
+    const QString where = recordCondition(oldValues, params, unique);
+    const QString sql = QStringLiteral("UPDATE ") + m_tableName + QStringLiteral(" SET ")
+        + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + where + (unique ? QString() : QStringLiteral(" ROWS 1"));
+    if (activeConnection().execute(sql, params) == 0)
+        recordChangedElsewhere();
+}
+
+void Table::writeDelete(const Record& old)
+{
+    QVariantList params;
+    bool unique = true;
+    const QString where = recordCondition(old.values(), params, unique);
+    const QString sql = QStringLiteral("DELETE FROM ") + m_tableName + QStringLiteral(" WHERE ") + where
+        + (unique ? QString() : QStringLiteral(" ROWS 1"));
+    if (activeConnection().execute(sql, params) == 0)
+        recordChangedElsewhere();
+}
+
+std::optional<Record> Table::readRecord(fb::Transaction& transaction, const std::vector<QVariant>& values)
+{
+    QVariantList params;
+    bool unique = true;
+    const QString sql = QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + m_tableName
+        + QStringLiteral(" WHERE ") + recordCondition(values, params, unique) + QStringLiteral(" ROWS 1");
+    Connection& connection = activeConnection();
+    connection.trace(sql);
+    fb::Statement statement(connection.attachment(), transaction, sql);
+    for (int i = 0; i < params.size(); ++i)
+        statement.setParam(i, params[i]);
+    fb::ResultSet rows = statement.openCursor();
+    if (!rows.next())
+        return std::nullopt;
+    std::vector<QVariant> row(static_cast<size_t>(fieldCount()));
+    std::vector<bool> pending(size_t(fieldCount()), false);
+    for (int f = 0; f < fieldCount(); ++f)
+        pending[size_t(f)] = fieldAt(f).isBlob();
+    for (size_t c = 0; c < m_selectFields.size(); ++c)
+        row[size_t(m_selectFields[c])] = rows.value(int(c));
+    rows.close();
+    return Record(row, &pending);
+}
+
+std::optional<Record> Table::rereadRecord(const EditBuffer& buffer)
+{
+    const QStringList key = recordKeyFields();
+    if (key.isEmpty() || m_selectFields.empty())
+        return std::nullopt;
+    for (const QString& name : key)
+        if (!buffer.values[size_t(fieldByName(name).index())].isValid())
+            return std::nullopt;
+    std::optional<Record> record;
+    activeConnection().read([&](fb::Transaction& transaction) { record = readRecord(transaction, buffer.values); });
+    return record;
+}
+
+QVariant Table::fetchBlob(const Record& row, int fieldIndex)
+{
+    if (!connection())
+        return QVariant();
+    QVariantList params;
+    bool unique = true;
+    const QString where = recordCondition(row.values(), params, unique);
+    const QString sql = QStringLiteral("SELECT ") + fb::catalogue::checkedName(fieldAt(fieldIndex).fieldName())
+        + QStringLiteral(" FROM ") + m_tableName + QStringLiteral(" WHERE ") + where + QStringLiteral(" ROWS 1");
+    QVariant value;
+    Connection& connection = activeConnection();
+    connection.read([&](fb::Transaction& transaction) {
+        connection.trace(sql);
+        fb::Statement statement(connection.attachment(), transaction, sql);
+        for (int i = 0; i < params.size(); ++i)
+            statement.setParam(i, params[i]);
+        fb::ResultSet rows = statement.openCursor();
+        if (rows.next())
+            value = rows.value(0);
+        rows.close();
+    });
+    return fieldAt(fieldIndex).convert(value);
+}
+
+} // namespace data

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/data/ServerDataSet.h"
+
+namespace data {
+
+// An index as a table knows it: its name, its fields "A;B" and whether it is unique.
+struct IndexDef {
+    QString name;
+    QStringList fields;
+    bool unique = false;
+    QString fieldNames() const { return fields.join(QLatin1Char(';')); }
+};
+
+// An editable table of the collection database. Rows come from a SELECT of the
+// non-blob columns in the order of the active index, read in packets as they
+// are needed; blobs are read by key when a field asks for them. A new record
+// is written with the fields that were assigned (so column defaults apply),
+// an edited one with the fields that changed, located by its old key; after
+// each write the row is read again, so trigger columns show.
+class Table : public ServerDataSet {
+public:
+    explicit Table(QObject* parent = nullptr);
+    ~Table() override;
+
+    // The table connection, given directly or by the name it is registered under.
+    Database* database() const;
+    void setDatabase(Database* database);
+    QString databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString& name);
+
+    QString tableName() const { return m_tableName; }
+    void setTableName(const QString& name);
+
+    // The active index: by name, or as a field list "A;B" (the name wins when both are set).
+    QString indexName() const { return m_indexName; }
+    void setIndexName(const QString& name);
+    QString indexFieldNames() const { return m_indexFieldNames; }
+    void setIndexFieldNames(const QString& fields);
+    QStringList indexFields() const override;
+
+    // Index definitions: read from the server, unless the table keeps its own.
+    QVector<IndexDef> indexDefs() const;
+    void setIndexDefs(const QVector<IndexDef>& defs);
+    // Reads the server's definitions again.
+    void updateIndexDefs();
+    // The fields of the first unique index: the record's key.
+    QStringList recordKeyFields() const override;
+
+protected:
+    void openCursor() override;
+    bool fetchRows(int count) override;
+    void refreshCursor() override;
+    void closeCursor() override;
+    void writeInsert(EditBuffer& buffer) override;
+    void writeUpdate(const Record& old, EditBuffer& buffer) override;
+    void writeDelete(const Record& old) override;
+    std::optional<Record> rereadRecord(const EditBuffer& buffer) override;
+    QVariant fetchBlob(const Record& row, int fieldIndex) override;
+    int serverRecordCount() const override;
+    void masterChanged() override;
+    bool keepsBlobsInRows() const override { return false; }
+    bool filtersMasterOnClient() const override { return false; }
+
+private:
+    Database& db() const;
+    const Connection::TableInfo& info() const;
+    void bindFieldsToTable();
+    QString selectList() const;
+    QString masterCondition(QVariantList& params) const;
+    QStringList orderFields() const;
+    // WHERE of the record: its key, or all its stored values when the table has none.
+    QString recordCondition(const std::vector<QVariant>& values, QVariantList& params, bool& unique) const;
+    std::optional<Record> readRecord(fb::Transaction& transaction, const std::vector<QVariant>& values);
+    void indexChanged();
+    [[noreturn]] void recordChangedElsewhere() const;
+
+    Database* m_database = nullptr;
+    QString m_databaseName;
+    QString m_tableName;
+    QString m_indexName;
+    QString m_indexFieldNames;
+    std::optional<QVector<IndexDef>> m_localIndexDefs;
+    mutable std::optional<QVector<IndexDef>> m_serverIndexDefs;
+    std::vector<int> m_selectFields; // field index per select column
+};
+
+} // namespace data
