@@ -1,10 +1,10 @@
 #include "core/connection/FieldDefs.h"
 
+#include "core/util/AppError.h"
+
 #include "platform/fb/Catalogue.h"
 #include "platform/fb/Column.h"
 #include "platform/widgets/ApplicationObject.h"
-
-#include <stdexcept>
 
 namespace {
 
@@ -43,7 +43,7 @@ int precisionOf(const fb::Column &c)
 
 [[noreturn]] void unsupported()
 {
-    throw std::runtime_error("ibxeFieldUnsupportedType");
+    throw AppError(QStringLiteral("ibxeFieldUnsupportedType"));
 }
 
 QString typeText(FieldDef &def, int dialect)
@@ -88,7 +88,7 @@ QString columnName(const QString &name, int dialect)
 
 void report(const char *message)
 {
-    ui::reportException(std::make_exception_ptr(std::runtime_error(message)));
+    ui::reportException(std::make_exception_ptr(AppError(QString::fromUtf8(message))));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/sql/SqlMetadata.h"
 #include "core/sql/SqlText.h"
 #include "core/sql/StatementBuilders.h"
+#include "core/util/AppError.h"
 
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Catalogue.h"
@@ -109,7 +110,7 @@ QString TableCopy::keyFields() const
     if (keys.isEmpty())
         keys = GetPrimaryKeyFields(m_destination, m_table, true);
     if (keys.isEmpty() && !m_insertOnly)
-        throw fb::Error(QStringLiteral("Index '%1' wurde nicht gefunden")
+        throw AppError(QStringLiteral("Index '%1' wurde nicht gefunden")
                             .arg(QStringLiteral("für Update auf Tabelle") + m_table));
     return keys;
 }
@@ -155,7 +156,7 @@ CopyResult TableCopy::run()
         for (const QString &key : SplitKeyFields(keys)) {
             if (std::none_of(m_sourceFields.begin(), m_sourceFields.end(),
                              [&](const FieldDef &f) { return f.name.compare(key, Qt::CaseInsensitive) == 0; }))
-                throw fb::Error(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(key));
+                throw AppError(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(key));
         }
         const QString where = BuildKeyWhereSQL(keys, KeyMatch::NullSafe);
         m_update.emplace(m_destination, tr, BuildUpdateSQL(m_table, keys, fields, KeyMatch::NullSafe));
@@ -236,7 +237,7 @@ CopyResult CopyTableRows(fb::Attachment &source, fb::Attachment &destination, co
                          const CopyProgressProc &progress, const QString &versionField, bool insertOnly)
 {
     if (sql.trimmed().isEmpty())
-        throw fb::Error(QStringLiteral("Keine SQL Abfrage vorhanden."));
+        throw AppError(QStringLiteral("Keine SQL Abfrage vorhanden."));
     CopyCancelled = false;
     CopyUpdateCount = 0;
     CopyInsertCount = 0;

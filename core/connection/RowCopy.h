@@ -30,8 +30,8 @@ enum class CopyResult {
     NoTable,       // the SELECT names no table; nothing was copied
 };
 
-// Copies the rows that the SELECT sql returns on source. Raises "Keine SQL
-// Abfrage vorhanden." for an empty text. Any other error is shown through the
+// Copies the rows that the SELECT sql returns on source. Raises AppError "Keine
+// SQL Abfrage vorhanden." for an empty text. Any other error is shown through the
 // application's exception handler, the destination's transaction is rolled
 // back and the copy leaves with ui::SilentAbort.
 //

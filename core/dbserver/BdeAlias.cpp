@@ -26,9 +26,8 @@ QString sessionKey(const QString &alias)
 } // namespace
 
 AliasRightsError::AliasRightsError()
-    : std::runtime_error(QStringLiteral("BDE Datenbankpfad kann nur mit ADMIN Rechten gesetzt werden.\r\n"
-                                        "Bitte das Programm 1x ( rechte Maustaste) als Administrator ausführen")
-                             .toStdString())
+    : AppError(QStringLiteral("BDE Datenbankpfad kann nur mit ADMIN Rechten gesetzt werden.\r\n"
+                              "Bitte das Programm 1x ( rechte Maustaste) als Administrator ausführen"))
 {
 }
 

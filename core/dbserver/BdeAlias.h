@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/util/AppError.h"
+
 #include "platform/system/AliasStore.h"
 
 #include <QString>
-#include <stdexcept>
 
 // The alias through which the program's tables find the collection database
 // (IBVUZURE). A new alias gets the driver INTRBASE and the parameters
@@ -11,7 +12,7 @@
 // gets only its SERVER NAME re-pointed.
 
 // Raised when the alias must change but the alias store cannot be written.
-class AliasRightsError : public std::runtime_error {
+class AliasRightsError : public AppError {
 public:
     AliasRightsError();
 };

@@ -71,7 +71,7 @@ QString StripLocalHost(const QString &serverName)
 }
 
 UnsupportedDatabasePath::UnsupportedDatabasePath(const QString &message)
-    : std::runtime_error(message.toStdString())
+    : AppError(message)
 {
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/util/AppError.h"
+
 #include <QString>
-#include <stdexcept>
 
 // Forms of a Firebird database path, as stored in the settings file and the
 // alias store.
@@ -24,7 +25,7 @@ QString ExtractServerName(const QString &databasePath);
 QString StripLocalHost(const QString &serverName);
 
 // NetBEUI and SPX paths cannot be reached with this platform's client.
-class UnsupportedDatabasePath : public std::runtime_error {
+class UnsupportedDatabasePath : public AppError {
 public:
     explicit UnsupportedDatabasePath(const QString &message);
 };

@@ -2,6 +2,7 @@
 
 #include "core/sql/SqlText.h"
 #include "core/sql/StatementBuilders.h"
+#include "core/util/AppError.h"
 
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Catalogue.h"
@@ -205,7 +206,7 @@ void SetGeneratorValue(fb::Attachment &db, const QString &name, qint64 value, fb
 QString BuildSelectFieldList(fb::Attachment *db, const QString &table)
 {
     if (!db)
-        throw fb::Error(QStringLiteral("SQLConnection not assigned."));
+        throw AppError(QStringLiteral("SQLConnection not assigned."));
     return BuildSelectFieldList(table, TableFieldNames(*db, table));
 }
 

@@ -1,5 +1,6 @@
 #include "core/connection/FieldDefs.h"
 #include "core/connection/RowCopy.h"
+#include "core/util/AppError.h"
 
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
@@ -333,7 +334,7 @@ void TestRowCopy::emptySqlRaisesWithoutShowing()
     try {
         copy(QStringLiteral("  "), QString());
         QFAIL("no error for an empty statement");
-    } catch (const fb::Error &e) {
+    } catch (const AppError &e) {
         QCOMPARE(e.message(), QStringLiteral("Keine SQL Abfrage vorhanden."));
     }
     QVERIFY(m_handler.messages.isEmpty());

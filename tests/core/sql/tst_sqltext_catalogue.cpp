@@ -1,4 +1,5 @@
 #include "core/sql/SqlMetadata.h"
+#include "core/util/AppError.h"
 
 #include "platform/fb/Catalogue.h"
 #include "platform/fb/Error.h"
@@ -152,7 +153,7 @@ void TestCatalogue::selectFieldList()
     try {
         BuildSelectFieldList(nullptr, QStringLiteral("SERIEN"));
         QFAIL("no error without a connection");
-    } catch (const fb::Error &e) {
+    } catch (const AppError &e) {
         QCOMPARE(e.message(), QStringLiteral("SQLConnection not assigned."));
     }
     QCOMPARE(BuildSelectFieldList(&m_db, QStringLiteral("serien")),
