@@ -27,11 +27,13 @@ private:
     int m_errorCode = 0;
 };
 
-// The silent abort: a routine that has already reported its error (or was
-// told to stop) throws it; the application's handler never shows it.
+// The silent abort: ends an operation whose error has already been reported
+// (or that was told to stop). Exception handlers never show it; callers treat
+// it as a failure and stop. The one such type of the program (ui::SilentAbort
+// names it too).
 class AbortException : public std::exception {
 public:
-    const char* what() const noexcept override { return "Operation aborted"; }
+    const char* what() const noexcept override { return "Operation abgebrochen"; }
 };
 
 // Raises the silent abort.
