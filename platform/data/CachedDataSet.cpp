@@ -27,10 +27,7 @@ CachedDataSet::CachedDataSet(QObject* parent) : ServerDataSet(parent)
 
 CachedDataSet::~CachedDataSet()
 {
-    try {
-        close();
-    } catch (...) {
-    }
+    closeForDestruction();
 }
 
 void CachedDataSet::setCommandText(const QString& text)

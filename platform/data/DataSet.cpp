@@ -105,6 +105,7 @@ DataSet::DataSet(QObject* parent) : QObject(parent)
 
 DataSet::~DataSet()
 {
+    m_destroying = true;
     m_masterLink.reset();
     const auto sources = m_sources;
     for (DataSource* source : sources) {
@@ -487,7 +488,7 @@ QString DataSet::recordText(int index, int fieldIndex, bool displayText) const
     if (index < 0 || index >= int(m_view.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
         return QString();
     const Field& field = fieldAt(fieldIndex);
-    if (index == m_current && isEditing())
+    if (index == m_current && m_state == DataSetState::Edit)
         return field.getText(displayText);
     const StoredRow& row = m_rows[size_t(m_view[size_t(index)])];
     if (row.record.isPending(fieldIndex) && displayText)
@@ -645,11 +646,20 @@ void DataSet::open()
         afterScroll(*this);
 }
 
+void DataSet::closeForDestruction()
+{
+    m_destroying = true;
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
 void DataSet::close()
 {
     if (!isActive())
         return;
-    if (beforeClose)
+    if (beforeClose && !m_destroying)
         beforeClose(*this);
     discardBuffer();
     setState(DataSetState::Inactive);
@@ -667,7 +677,7 @@ void DataSet::close()
     m_filterExpression.reset();
     m_clientMasterValues.reset();
     clearFields();
-    if (afterClose)
+    if (afterClose && !m_destroying)
         afterClose(*this);
 }
 

@@ -113,6 +113,8 @@ public:
         addField(std::move(field));
         return ref;
     }
+    // Adds a persistent field of the class that fits the type.
+    Field& addFieldDef(const QString& name, FieldType type, int size = 0) { return addField(Field::create(name, type, size)); }
     bool hasPersistentFields() const { return m_persistentFields; }
     int fieldCount() const { return int(m_fields.size()); }
     Field& fieldAt(int index) const { return *m_fields[size_t(index)]; }
@@ -282,6 +284,9 @@ protected:
     virtual bool filtersMasterOnClient() const { return true; }
 
     // ---- Helpers for personalities
+    // Closes without events, for the destructors of the personalities (their
+    // cursors must go while they still exist).
+    void closeForDestruction();
     void clearFields();
     // Default field for a column.
     Field& addDefaultField(std::unique_ptr<Field> field);
@@ -367,6 +372,7 @@ private:
     bool m_modified = false;
     bool m_readOnly = false;
     bool m_opening = false;
+    bool m_destroying = false;
 
     // Rows read so far, in their order, and the visible ones (indices into m_rows).
     std::vector<StoredRow> m_rows;

@@ -47,6 +47,8 @@ DataSet* DataSetTableModel::dataSet() const
 
 void DataSetTableModel::reset()
 {
+    // Views ask for more rows while a change is announced; they get them afterwards.
+    m_changing = true;
     beginResetModel();
     m_columns.clear();
     m_rows = 0;
@@ -57,6 +59,7 @@ void DataSetTableModel::reset()
         m_rows = ds->fetchedRecordCount() + (ds->insertIndex() >= 0 ? 1 : 0);
     }
     endResetModel();
+    m_changing = false;
     emit currentRowChanged(currentRow());
 }
 
@@ -101,13 +104,15 @@ void DataSetTableModel::setCurrentRow(int row)
 void DataSetTableModel::syncRowCount()
 {
     DataSet* ds = dataSet();
-    if (!ds)
+    if (!ds || m_changing)
         return;
     const int rows = ds->fetchedRecordCount() + (ds->insertIndex() >= 0 ? 1 : 0);
     if (rows > m_rows) {
+        m_changing = true;
         beginInsertRows(QModelIndex(), m_rows, rows - 1);
         m_rows = rows;
         endInsertRows();
+        m_changing = false;
     } else if (rows < m_rows) {
         reset();
     }
@@ -207,13 +212,13 @@ bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& value,
 bool DataSetTableModel::canFetchMore(const QModelIndex& parent) const
 {
     DataSet* ds = dataSet();
-    return !parent.isValid() && ds && ds->canFetchMore();
+    return !parent.isValid() && ds && !m_changing && ds->canFetchMore();
 }
 
 void DataSetTableModel::fetchMore(const QModelIndex& parent)
 {
     DataSet* ds = dataSet();
-    if (parent.isValid() || !ds)
+    if (parent.isValid() || !ds || m_changing)
         return;
     ds->fetchMore(m_fetchSize);
     syncRowCount();

@@ -60,6 +60,7 @@ private:
     QVector<int> m_columns; // field index per column
     int m_rows = 0;
     int m_fetchSize = 200;
+    bool m_changing = false;
 };
 
 } // namespace data

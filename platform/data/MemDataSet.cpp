@@ -8,11 +8,6 @@ MemDataSet::MemDataSet(QObject* parent) : DataSet(parent)
 {
 }
 
-Field& MemDataSet::addFieldDef(const QString& name, FieldType type, int size)
-{
-    return addField(Field::create(name, type, size));
-}
-
 void MemDataSet::setRows(const QList<QVariantList>& rows)
 {
     std::vector<Record> fresh;

@@ -12,9 +12,6 @@ class MemDataSet : public DataSet {
 public:
     explicit MemDataSet(QObject* parent = nullptr);
 
-    // Adds a field of the class that fits the type.
-    Field& addFieldDef(const QString& name, FieldType type, int size = 0);
-
     // Replaces the rows; each row holds one value per field in field order.
     void setRows(const QList<QVariantList>& rows);
     // Adds a row without events (open or closed).

@@ -10,10 +10,7 @@ Query::Query(QObject* parent) : ServerDataSet(parent)
 
 Query::~Query()
 {
-    try {
-        close();
-    } catch (...) {
-    }
+    closeForDestruction();
 }
 
 void Query::setSql(const QString& sql)

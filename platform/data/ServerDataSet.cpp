@@ -112,22 +112,20 @@ FieldType ServerDataSet::fieldTypeOf(const fb::Column& column)
 
 FieldType ServerDataSet::fieldTypeOf(const fb::ColumnDefinition& column)
 {
-    const QString& t = column.typeName;
-    if (t == QLatin1String("CHAR"))
-        return FieldType::FixedChar;
-    if (t == QLatin1String("VARCHAR") || t == QLatin1String("CSTRING"))
-        return FieldType::String;
-    if (column.scale != 0)
-        return FieldType::Float;
-    if (t == QLatin1String("SMALLINT") || t == QLatin1String("BOOLEAN"))
-        return FieldType::SmallInt;
-    if (t == QLatin1String("INTEGER"))
-        return FieldType::Integer;
-    if (t == QLatin1String("BLOB"))
-        return column.subType == 1 ? FieldType::Memo : FieldType::Blob;
-    if (t == QLatin1String("DATE") || t == QLatin1String("TIMESTAMP") || t == QLatin1String("TIME"))
-        return FieldType::DateTime;
-    return FieldType::Float; // FLOAT, DOUBLE PRECISION, BIGINT, NUMERIC
+    // RDB$FIELD_TYPE codes.
+    switch (column.fieldType) {
+    case 14: return FieldType::FixedChar;
+    case 37:
+    case 40: return FieldType::String;
+    case 7: return column.scale ? FieldType::Float : FieldType::SmallInt;
+    case 8: return column.scale ? FieldType::Float : FieldType::Integer;
+    case 23: return FieldType::SmallInt;
+    case 261: return column.subType == 1 ? FieldType::Memo : FieldType::Blob;
+    case 12:
+    case 13:
+    case 35: return FieldType::DateTime;
+    default: return FieldType::Float; // FLOAT, DOUBLE PRECISION, INT64 and NUMERIC
+    }
 }
 
 void ServerDataSet::checkFieldType(const Field& field, FieldType serverType) const

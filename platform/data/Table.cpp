@@ -21,10 +21,7 @@ Table::Table(QObject* parent) : ServerDataSet(parent)
 
 Table::~Table()
 {
-    try {
-        close();
-    } catch (...) {
-    }
+    closeForDestruction();
 }
 
 Database* Table::database() const
@@ -53,11 +50,6 @@ void Table::setTableName(const QString& name)
         throw DatabaseError(QStringLiteral("Operation bei geöffneter Datenmenge nicht ausführbar"));
     m_tableName = name.trimmed().toUpper();
     m_serverIndexDefs.reset();
-}
-
-Database& Table::db() const
-{
-    return static_cast<Database&>(activeConnection());
 }
 
 const Connection::TableInfo& Table::info() const
@@ -118,6 +110,15 @@ QStringList Table::recordKeyFields() const
     return {};
 }
 
+QStringList Table::writableKey() const
+{
+    const QStringList key = recordKeyFields();
+    for (const QString& name : key)
+        if (!findField(name))
+            return {};
+    return key;
+}
+
 QStringList Table::indexFields() const
 {
     if (!m_indexName.isEmpty()) {
@@ -163,7 +164,8 @@ void Table::setIndexFieldNames(const QString& fields)
         return;
     if (isActive()) {
         for (const QString& f : splitNames(joined))
-            fieldByName(f);
+            if (!info().column(f))
+                throw DatabaseError(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(f));
         checkBrowseMode();
     }
     m_indexFieldNames = joined;
@@ -255,7 +257,8 @@ void Table::openCursor()
             throw DatabaseError(QStringLiteral("Index '%1' wurde nicht gefunden").arg(m_indexName));
     }
     for (const QString& f : indexFields())
-        fieldByName(f);
+        if (!info().column(f))
+            throw DatabaseError(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(f));
     refreshCursor();
 }
 
@@ -328,7 +331,7 @@ QString Table::recordCondition(const std::vector<QVariant>& values, QVariantList
 {
     QStringList columns;
     QVariantList keyValues;
-    const QStringList key = recordKeyFields();
+    const QStringList key = writableKey();
     unique = !key.isEmpty();
     if (unique) {
         for (const QString& name : key) {
@@ -389,7 +392,7 @@ void Table::writeUpdate(const Record& old, EditBuffer& buffer)
     }
     if (sets.isEmpty()) {
         // Nothing changed: the record is still saved, so that the update triggers run.
-        const QStringList key = recordKeyFields();
+        const QStringList key = writableKey();
         const QString column = key.isEmpty() ? fieldAt(m_selectFields.front()).fieldName() : key.front();
         sets.append(fb::catalogue::checkedName(column) + QStringLiteral(" = ") + column);
     }
@@ -438,7 +441,7 @@ std::optional<Record> Table::readRecord(fb::Transaction& transaction, const std:
 
 std::optional<Record> Table::rereadRecord(const EditBuffer& buffer)
 {
-    const QStringList key = recordKeyFields();
+    const QStringList key = writableKey();
     if (key.isEmpty() || m_selectFields.empty())
         return std::nullopt;
     for (const QString& name : key)

@@ -63,7 +63,8 @@ protected:
     bool filtersMasterOnClient() const override { return false; }
 
 private:
-    Database& db() const;
+    // The record key when all its fields are fields of the table, else nothing.
+    QStringList writableKey() const;
     const Connection::TableInfo& info() const;
     void bindFieldsToTable();
     QString selectList() const;

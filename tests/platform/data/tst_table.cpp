@@ -1,0 +1,509 @@
+#include "EventLog.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Table.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QtTest>
+
+using namespace data;
+using namespace testsupport;
+
+namespace {
+
+QDateTime at(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+}
+
+// Runs a query on a separate attachment and returns the first column of every row.
+QVariantList column(const QString& path, const QString& sql)
+{
+    fb::Attachment att = fb::Attachment::attach(embeddedParams(path));
+    fb::Transaction tr(att, fb::Transaction::ReadOnly);
+    fb::Statement st(att, tr, sql);
+    fb::ResultSet rs = st.openCursor();
+    QVariantList out;
+    while (rs.next())
+        out.append(rs.value(0));
+    return out;
+}
+
+} // namespace
+
+// The table personality on an embedded database of its own per test.
+class TestTable : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempFolder> m_folder;
+    QString m_path;
+    std::unique_ptr<Database> m_db;
+    QStringList m_trace;
+
+    void execSql(const QString& sql)
+    {
+        fb::Attachment att = fb::Attachment::attach(embeddedParams(m_path));
+        exec(att, sql);
+    }
+
+    std::unique_ptr<Table> table(const QString& name)
+    {
+        auto t = std::make_unique<Table>();
+        t->setDatabaseName(QStringLiteral("TESTDB"));
+        t->setTableName(name);
+        return t;
+    }
+
+    Field& f(DataSet& ds, const char* name) { return ds.fieldByName(QString::fromLatin1(name)); }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempFolder>();
+        m_path = m_folder->path(QStringLiteral("test.fdb"));
+        {
+            fb::Attachment att = createEmbedded(m_path);
+            exec(att, QStringLiteral("CREATE TABLE SERIEN (OWNER CHAR(4) NOT NULL, TITEL VARCHAR(60) NOT NULL, "
+                                     "VON DATE NOT NULL, ANZAHL INTEGER DEFAULT 0, BILD BLOB SUB_TYPE 0, "
+                                     "BEMERKUNG BLOB SUB_TYPE 1)"));
+            exec(att, QStringLiteral("CREATE UNIQUE INDEX SERIEN_KEY ON SERIEN (OWNER, TITEL, VON)"));
+            exec(att, QStringLiteral("CREATE INDEX SERIEN_TITEL ON SERIEN (TITEL)"));
+            exec(att, QStringLiteral("CREATE TABLE HEFTE (OWNER CHAR(4) NOT NULL, SERIENTITEL VARCHAR(60) NOT NULL, "
+                                     "HEFTNR SMALLINT NOT NULL, KATALOGWERT FLOAT, ZUSTAND INTEGER, SCHAETZWERT FLOAT, "
+                                     "EXPORT SMALLINT DEFAULT 1)"));
+            exec(att, QStringLiteral("CREATE UNIQUE INDEX HEFTE_KEY ON HEFTE (OWNER, SERIENTITEL, HEFTNR)"));
+            exec(att, QStringLiteral("CREATE TRIGGER HEFTE_WERT FOR HEFTE BEFORE INSERT OR UPDATE AS BEGIN "
+                                     "NEW.SCHAETZWERT = NEW.KATALOGWERT / 100 * NEW.ZUSTAND; END"));
+            exec(att, QStringLiteral("CREATE TABLE LISTE (ID SMALLINT, WERT VARCHAR(60))"));
+            exec(att, QStringLiteral("INSERT INTO SERIEN (OWNER, TITEL, VON, BILD, BEMERKUNG) VALUES "
+                                     "('0001', 'Zorro', '01.02.2003', 'bild-z', 'Text Zorro')"));
+            exec(att, QStringLiteral("INSERT INTO SERIEN (OWNER, TITEL, VON) VALUES ('0001', 'Asterix', '05.06.1970 12:30:00')"));
+            exec(att, QStringLiteral("INSERT INTO SERIEN (OWNER, TITEL, VON) VALUES ('0002', 'Asterix', '05.06.1970')"));
+            exec(att, QStringLiteral("INSERT INTO SERIEN (OWNER, TITEL, VON) VALUES ('0001', 'Micky', '01.01.1951')"));
+            for (int i = 1; i <= 3; ++i)
+                exec(att, QStringLiteral("INSERT INTO HEFTE (OWNER, SERIENTITEL, HEFTNR, KATALOGWERT, ZUSTAND) "
+                                         "VALUES ('0001', 'Micky', %1, 10, 100)")
+                              .arg(i));
+            exec(att, QStringLiteral("INSERT INTO HEFTE (OWNER, SERIENTITEL, HEFTNR, KATALOGWERT, ZUSTAND) "
+                                     "VALUES ('0001', 'Zorro', 1, 20, 50)"));
+        }
+        m_db = std::make_unique<Database>();
+        m_db->setDatabaseName(QStringLiteral("TESTDB"));
+        m_db->setConnectParams(embeddedParams(m_path));
+        m_trace.clear();
+        m_db->traceHook = [this](const QString& sql) { m_trace.append(sql); };
+    }
+
+    void cleanup()
+    {
+        m_db.reset();
+        m_folder.reset();
+    }
+
+    void opensInIndexOrder()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        DataSource source;
+        EventLog log;
+        log.attach(*t, source);
+        t->open();
+        QCOMPARE(log.take(), QStringLiteral("beforeOpen state:Browse afterOpen afterScroll"));
+        // Without an index the rows follow the unique key.
+        QCOMPARE(f(*t, "OWNER").asString(), QStringLiteral("0001"));
+        QCOMPARE(f(*t, "TITEL").asString(), QStringLiteral("Asterix"));
+        QCOMPARE(t->recordKeyFields(), QStringList({"OWNER", "TITEL", "VON"}));
+        t->setIndexName(QStringLiteral("serien_titel"));
+        QCOMPARE(t->indexFields(), QStringList({"TITEL"}));
+        QCOMPARE(f(*t, "TITEL").asString(), QStringLiteral("Asterix")); // stays on its record
+        t->last();
+        QCOMPARE(f(*t, "TITEL").asString(), QStringLiteral("Zorro"));
+        t->setIndexFieldNames(QStringLiteral("VON"));
+        t->first();
+        QCOMPARE(f(*t, "TITEL").asString(), QStringLiteral("Micky"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->setIndexName(QStringLiteral("NO_SUCH_INDEX")));
+        // Default fields follow the columns; NOT NULL without default is required.
+        QCOMPARE(t->fieldNames(), QStringList({"OWNER", "TITEL", "VON", "ANZAHL", "BILD", "BEMERKUNG"}));
+        QVERIFY(f(*t, "TITEL").isRequired());
+        QVERIFY(!f(*t, "ANZAHL").isRequired());
+        QCOMPARE(f(*t, "OWNER").dataType(), FieldType::FixedChar);
+        QCOMPARE(f(*t, "TITEL").size(), 60);
+        QCOMPARE(f(*t, "BEMERKUNG").dataType(), FieldType::Memo);
+    }
+
+    void blobsAreReadOnlyWhenAsked()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        t->open();
+        QCOMPARE(m_trace.filter(QStringLiteral("BILD")).size(), 0);
+        QVERIFY(t->locate(QStringLiteral("TITEL"), QStringLiteral("Zorro")));
+        QCOMPARE(m_trace.filter(QStringLiteral("BILD")).size(), 0);
+        QCOMPARE(f(*t, "BILD").asBytes(), QByteArray("bild-z"));
+        QCOMPARE(f(*t, "BEMERKUNG").asString(), QStringLiteral("Text Zorro"));
+        QCOMPARE(m_trace.filter(QStringLiteral("SELECT BILD FROM SERIEN")).size(), 1);
+        QCOMPARE(f(*t, "BILD").asBytes(), QByteArray("bild-z")); // kept while the row is current
+        QCOMPARE(m_trace.filter(QStringLiteral("SELECT BILD FROM SERIEN")).size(), 1);
+
+        t->edit();
+        f(*t, "BILD").setAsBytes(QByteArray("neu"));
+        t->post();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT BILD FROM SERIEN WHERE TITEL = 'Zorro'")),
+                 QVariantList{QByteArray("neu")});
+        QCOMPARE(f(*t, "BILD").asBytes(), QByteArray("neu"));
+        QCOMPARE(f(*t, "BEMERKUNG").asString(), QStringLiteral("Text Zorro"));
+    }
+
+    void insertWritesTheAssignedFields()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        t->open();
+        t->insert();
+        f(*t, "OWNER").setAsString(QStringLiteral("0001"));
+        f(*t, "TITEL").setAsString(QStringLiteral("Fix und Foxi"));
+        f(*t, "VON").setAsString(QStringLiteral("01.07.1953"));
+        m_trace.clear();
+        t->post();
+        QCOMPARE(m_trace.first(), QStringLiteral("INSERT INTO SERIEN (OWNER, TITEL, VON) VALUES (?, ?, ?)"));
+        // The column default shows after the row was read again.
+        QCOMPARE(f(*t, "ANZAHL").value(), QVariant(0));
+        QCOMPARE(f(*t, "TITEL").asString(), QStringLiteral("Fix und Foxi"));
+        QCOMPARE(t->recordCount(), 5);
+    }
+
+    void postReadsTriggerColumnsAgain()
+    {
+        auto t = table(QStringLiteral("HEFTE"));
+        t->open();
+        t->insert();
+        f(*t, "OWNER").setAsString(QStringLiteral("0001"));
+        f(*t, "SERIENTITEL").setAsString(QStringLiteral("Zorro"));
+        f(*t, "HEFTNR").setAsInteger(2);
+        f(*t, "KATALOGWERT").setAsFloat(10);
+        f(*t, "ZUSTAND").setAsInteger(50);
+        t->post();
+        QCOMPARE(f(*t, "SCHAETZWERT").asFloat(), 5.0);
+        QCOMPARE(f(*t, "EXPORT").asInteger(), 1);
+        t->edit();
+        f(*t, "ZUSTAND").setAsInteger(130);
+        m_trace.clear();
+        t->post();
+        QCOMPARE(m_trace.first(), QStringLiteral("UPDATE HEFTE SET ZUSTAND = ? WHERE OWNER = ? AND SERIENTITEL = ? AND HEFTNR = ?"));
+        QCOMPARE(f(*t, "SCHAETZWERT").asFloat(), 13.0);
+    }
+
+    void editOfAKeyField()
+    {
+        auto t = table(QStringLiteral("HEFTE"));
+        t->open();
+        QVERIFY(t->locate(QStringLiteral("SERIENTITEL;HEFTNR"), QVariantList{QStringLiteral("Micky"), 2}));
+        t->edit();
+        f(*t, "HEFTNR").setAsInteger(7);
+        t->post();
+        QCOMPARE(f(*t, "HEFTNR").asInteger(), 7);
+        QCOMPARE(column(m_path, QStringLiteral("SELECT HEFTNR FROM HEFTE WHERE SERIENTITEL = 'Micky' ORDER BY HEFTNR")),
+                 QVariantList({1, 3, 7}));
+        // The record can be edited again under its new key.
+        t->edit();
+        f(*t, "ZUSTAND").setAsInteger(60);
+        t->post();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT ZUSTAND FROM HEFTE WHERE HEFTNR = 7")), QVariantList{60});
+        t->refresh();
+        QCOMPARE(f(*t, "HEFTNR").asInteger(), 7);
+    }
+
+    void duplicateKeys_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("fail") << int(DataAction::Fail);
+        QTest::newRow("abort") << int(DataAction::Abort);
+        QTest::newRow("retry") << int(DataAction::Retry);
+    }
+
+    void duplicateKeys()
+    {
+        QFETCH(int, action);
+        auto t = table(QStringLiteral("HEFTE"));
+        t->open();
+        int calls = 0;
+        t->onPostError = [&](DataSet& ds, const DatabaseError& e, DataAction& a) {
+            ++calls;
+            QCOMPARE(e.errorCode(), 9729);
+            QVERIFY(!e.message().isEmpty());
+            a = DataAction(action);
+            if (a == DataAction::Retry)
+                ds.fieldByName(QStringLiteral("HEFTNR")).setAsInteger(10);
+        };
+        t->insert();
+        f(*t, "OWNER").setAsString(QStringLiteral("0001"));
+        f(*t, "SERIENTITEL").setAsString(QStringLiteral("Micky"));
+        f(*t, "HEFTNR").setAsInteger(1);
+        f(*t, "KATALOGWERT").setAsFloat(99);
+        bool failed = false;
+        try {
+            t->post();
+        } catch (const DatabaseError& e) {
+            failed = true;
+            QCOMPARE(e.errorCode(), DatabaseError::KeyViolation);
+            QVERIFY(e.isDuplicateKey());
+        } catch (const AbortException&) {
+            failed = true;
+        }
+        QCOMPARE(calls, 1);
+        const QVariantList micky = column(m_path, QStringLiteral("SELECT HEFTNR FROM HEFTE WHERE SERIENTITEL = 'Micky' ORDER BY 1"));
+        if (DataAction(action) == DataAction::Retry) {
+            QVERIFY(!failed);
+            QCOMPARE(micky, QVariantList({1, 2, 3, 10}));
+            QCOMPARE(t->state(), DataSetState::Browse);
+        } else {
+            QVERIFY(failed);
+            QCOMPARE(micky, QVariantList({1, 2, 3}));
+            QCOMPARE(t->state(), DataSetState::Insert);
+            QCOMPARE(f(*t, "KATALOGWERT").asFloat(), 99.0);
+        }
+    }
+
+    void requiredFieldMessage()
+    {
+        auto t = table(QStringLiteral("HEFTE"));
+        t->open();
+        t->insert();
+        f(*t, "OWNER").setAsString(QStringLiteral("0001"));
+        f(*t, "SERIENTITEL").setDisplayLabel(QStringLiteral("TITEL"));
+        try {
+            t->post();
+            QFAIL("posted without the title");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Feld 'TITEL' muß einen Wert haben"));
+        }
+        QVERIFY(m_trace.filter(QStringLiteral("INSERT")).isEmpty());
+    }
+
+    void deleteAndChangesElsewhere()
+    {
+        auto t = table(QStringLiteral("HEFTE"));
+        int deleteErrors = 0;
+        t->onDeleteError = [&](DataSet&, const DatabaseError&, DataAction&) { ++deleteErrors; };
+        t->open();
+        t->deleteRecord();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT COUNT(*) FROM HEFTE")), QVariantList{3});
+        QCOMPARE(f(*t, "HEFTNR").asInteger(), 2);
+        // Someone else deletes the current record: the delete reports it.
+        execSql(QStringLiteral("DELETE FROM HEFTE WHERE HEFTNR = 2 AND SERIENTITEL = 'Micky'"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->deleteRecord());
+        QCOMPARE(deleteErrors, 1);
+        // ... and an edit of it too; the record keeps its state.
+        t->edit();
+        f(*t, "ZUSTAND").setAsInteger(1);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->post());
+        QCOMPARE(t->state(), DataSetState::Edit);
+        t->cancel();
+        // Refresh drops it and stands on the next record.
+        t->refresh();
+        QCOMPARE(f(*t, "HEFTNR").asInteger(), 3);
+        QCOMPARE(t->recordCount(), 2);
+    }
+
+    void refreshKeepsThePosition()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        t->open();
+        QVERIFY(t->locate(QStringLiteral("TITEL"), QStringLiteral("Micky")));
+        execSql(QStringLiteral("INSERT INTO SERIEN (OWNER, TITEL, VON) VALUES ('0001', 'Abrafaxe', '01.01.1976')"));
+        t->refresh();
+        QCOMPARE(f(*t, "TITEL").asString(), QStringLiteral("Micky"));
+        QCOMPARE(t->recNo(), 3);
+        QCOMPARE(t->recordCount(), 5);
+    }
+
+    void bookmarksBetweenTwoTables()
+    {
+        auto byKey = table(QStringLiteral("SERIEN"));
+        auto byTitle = table(QStringLiteral("SERIEN"));
+        byTitle->setIndexName(QStringLiteral("SERIEN_TITEL"));
+        byKey->open();
+        byTitle->open();
+        QVERIFY(byKey->locate(QStringLiteral("OWNER;TITEL"), QVariantList{QStringLiteral("0002"), QStringLiteral("Asterix")}));
+        const Bookmark mark = byKey->bookmark();
+        byTitle->gotoBookmark(mark);
+        QCOMPARE(f(*byTitle, "OWNER").asString(), QStringLiteral("0002"));
+        QCOMPARE(f(*byTitle, "TITEL").asString(), QStringLiteral("Asterix"));
+        byTitle->refresh();
+        byTitle->last();
+        byTitle->gotoBookmark(mark);
+        QCOMPARE(f(*byTitle, "OWNER").asString(), QStringLiteral("0002"));
+    }
+
+    void datesWithAndWithoutTime()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        t->open();
+        QVERIFY(t->locate(QStringLiteral("TITEL"), QStringLiteral("Zorro")));
+        QCOMPARE(f(*t, "VON").displayText(), QStringLiteral("01.02.2003"));
+        QCOMPARE(f(*t, "VON").asDateTime(), at(2003, 2, 1));
+        QVERIFY(t->locate(QStringLiteral("OWNER;TITEL"), QVariantList{QStringLiteral("0001"), QStringLiteral("Asterix")}));
+        QCOMPARE(f(*t, "VON").text(), QStringLiteral("05.06.1970 12:30:00"));
+        t->edit();
+        f(*t, "VON").setText(QStringLiteral("24.12.1999"));
+        t->post();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT VON FROM SERIEN WHERE OWNER = '0001' AND TITEL = 'Asterix'")),
+                 QVariantList{at(1999, 12, 24)});
+    }
+
+    void masterDetail()
+    {
+        auto serien = table(QStringLiteral("SERIEN"));
+        serien->setIndexName(QStringLiteral("SERIEN_TITEL"));
+        auto hefte = table(QStringLiteral("HEFTE"));
+        DataSource master(serien.get());
+        hefte->setIndexFieldNames(QStringLiteral("OWNER;SERIENTITEL;HEFTNR"));
+        hefte->setMasterSource(&master);
+        hefte->setMasterFields(QStringLiteral("OWNER;TITEL"));
+        serien->open();
+        hefte->open();
+        QVERIFY(hefte->isEmpty()); // Asterix has no issues
+        serien->locate(QStringLiteral("TITEL"), QStringLiteral("Micky"));
+        QCOMPARE(hefte->recordCount(), 3);
+        QCOMPARE(f(*hefte, "HEFTNR").asInteger(), 1);
+        serien->next();
+        QCOMPARE(hefte->recordCount(), 1);
+        QCOMPARE(f(*hefte, "SERIENTITEL").asString(), QStringLiteral("Zorro"));
+    }
+
+    void writesJoinTheExplicitTransaction()
+    {
+        auto t = table(QStringLiteral("HEFTE"));
+        t->open();
+        m_db->startTransaction();
+        t->edit();
+        f(*t, "ZUSTAND").setAsInteger(77);
+        t->post();
+        QCOMPARE(f(*t, "ZUSTAND").asInteger(), 77);
+        m_db->execute(QStringLiteral("DELETE FROM HEFTE WHERE SERIENTITEL = ?"), {QStringLiteral("Zorro")});
+        m_db->rollback();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT COUNT(*) FROM HEFTE WHERE ZUSTAND = 77")), QVariantList{0});
+        QCOMPARE(column(m_path, QStringLiteral("SELECT COUNT(*) FROM HEFTE")), QVariantList{4});
+        m_db->startTransaction();
+        t->edit();
+        f(*t, "ZUSTAND").setAsInteger(78);
+        t->post();
+        m_db->commit();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT COUNT(*) FROM HEFTE WHERE ZUSTAND = 78")), QVariantList{1});
+        // Outside a transaction every execute commits by itself.
+        QCOMPARE(m_db->execute(QStringLiteral("UPDATE HEFTE SET EXPORT = 0")), 4);
+        QCOMPARE(column(m_path, QStringLiteral("SELECT SUM(EXPORT) FROM HEFTE")), QVariantList{0});
+        try {
+            m_db->execute(QStringLiteral("INSERT INTO HEFTE (OWNER, SERIENTITEL, HEFTNR) VALUES ('0001', 'Zorro', 1)"));
+            QFAIL("a duplicate went in");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.errorCode(), 9729);
+        }
+    }
+
+    void closingTheConnectionClosesItsTables()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        t->open();
+        t->edit();
+        m_db->close();
+        QVERIFY(!t->isActive());
+        QVERIFY(!m_db->isConnected());
+        t->open(); // the connection opens again on first use
+        QVERIFY(m_db->isConnected());
+        QCOMPARE(t->recordCount(), 4);
+    }
+
+    void readsInPackets()
+    {
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                               "INSERT INTO LISTE (ID, WERT) VALUES (:I, 'Wert ' || :I); I = I + 1; END END"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->setIndexFieldNames(QStringLiteral("ID"));
+        t->open();
+        QVERIFY(t->fetchedRecordCount() < 100);
+        QCOMPARE(t->recordCount(), 1000); // counted by the server
+        QVERIFY(t->fetchedRecordCount() < 100);
+        t->setFilter(QStringLiteral("ID >= 990 or ID < 5"));
+        t->setFiltered(true);
+        QCOMPARE(t->recordCount(), 15);
+        t->setFiltered(false);
+        t->last();
+        QCOMPARE(f(*t, "ID").asInteger(), 999);
+        QCOMPARE(t->recNo(), 1000);
+    }
+
+    void aTableWithoutKeyTouchesOneRow()
+    {
+        execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1, 'gleich')"));
+        execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1, 'gleich')"));
+        execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (2, NULL)"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->open();
+        QVERIFY(t->recordKeyFields().isEmpty());
+        t->edit();
+        f(*t, "WERT").setAsString(QStringLiteral("anders"));
+        t->post();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT WERT FROM LISTE WHERE ID = 1 ORDER BY WERT")),
+                 QVariantList({QStringLiteral("anders"), QStringLiteral("gleich")}));
+        QVERIFY(t->locate(QStringLiteral("ID"), 2));
+        t->deleteRecord(); // matched with WERT IS NULL
+        QCOMPARE(column(m_path, QStringLiteral("SELECT COUNT(*) FROM LISTE")), QVariantList{2});
+    }
+
+    void missingColumnIsAnOpenError()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        t->addFieldDef(QStringLiteral("TITEL"), FieldType::String, 60);
+        t->addFieldDef(QStringLiteral("GIBTSNICHT"), FieldType::Integer);
+        try {
+            t->open();
+            QFAIL("opened with a missing column");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Das Feld 'GIBTSNICHT' wurde nicht gefunden"));
+        }
+        QVERIFY(!t->isActive());
+
+        auto typed = table(QStringLiteral("SERIEN"));
+        typed->addFieldDef(QStringLiteral("TITEL"), FieldType::Integer);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, typed->open());
+
+        auto some = table(QStringLiteral("SERIEN"));
+        some->addFieldDef(QStringLiteral("TITEL"), FieldType::String, 60);
+        some->open();
+        QCOMPARE(some->fieldCount(), 1);
+        QCOMPARE(some->recordCount(), 4);
+    }
+
+    void cancelCheckStopsReading()
+    {
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 500) DO BEGIN "
+                               "INSERT INTO LISTE (ID) VALUES (:I); I = I + 1; END END"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->open();
+        bool stop = true;
+        m_db->cancelCheck = [&] { return stop; };
+        try {
+            t->last();
+            QFAIL("the read was not stopped");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Vorgang abgebrochen"));
+        }
+        stop = false;
+        t->last();
+        QCOMPARE(t->recNo(), 500);
+    }
+
+    void unknownDatabaseAndTable()
+    {
+        Table t;
+        t.setDatabaseName(QStringLiteral("NIRGENDS"));
+        t.setTableName(QStringLiteral("SERIEN"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t.open());
+        auto u = table(QStringLiteral("GIBTESNICHT"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, u->open());
+        QVERIFY(!u->isActive());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "tst_table.moc"
