@@ -219,7 +219,12 @@ bool IsScreenSufficient()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen || !IsHighColor())
         return false;
-    return screen->size().width() >= 1024 && screen->size().height() >= 768;
+    return IsScreenSufficient(screen->size(), screen->depth());
+}
+
+bool IsScreenSufficient(const QSize &size, int colourDepth)
+{
+    return colourDepth > 8 && size.width() >= 1024 && size.height() >= 768;
 }
 
 void ClearReadOnlyAttr(const QString &fileName)

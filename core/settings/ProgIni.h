@@ -2,6 +2,7 @@
 
 #include "platform/system/IniFile.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -116,6 +117,8 @@ bool WriteIniString(const QString &section, const QString &value, const QString 
 bool TryReadIniSection(const QString &section, QStringList *lines);
 // At least 1024 x 768 pixels with more than 256 colours.
 bool IsScreenSufficient();
+// The same test for a screen of that size and colour depth (bits per pixel).
+bool IsScreenSufficient(const QSize &size, int colourDepth);
 // Makes a write-protected file writable for its owner.
 void ClearReadOnlyAttr(const QString &fileName);
 // Appends date and time, the text and an empty line to the file in the

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/schema/WaitIndicator.h"
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+
+// The wait window: a borderless window shaped by its picture, with one line
+// of text. While it is shown, the other windows of the program take no
+// input, so no second long operation can start inside the first one.
+class TFrmWaitEnd : public QWidget
+{
+public:
+    static constexpr int ClientWidth = 658;
+    static constexpr int ClientHeight = 91;
+    // The colour of the picture that is cut out of the window.
+    static constexpr QRgb TransparentColor = 0xff00ff00;
+
+    explicit TFrmWaitEnd(bool stayOnTop);
+
+    // The text line; callers may write it while the window is shown.
+    QLabel *LabelInfoTxt;
+
+    static QString builtInText();
+    // The picture that gives the window its look and its shape.
+    static QPixmap picture();
+    // Gives the window the shape of its picture (the cut-out colour removed).
+    void applyShape();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void placeOnMainScreen();
+
+    QPixmap m_picture;
+    QPoint m_pressPos;
+    QPoint m_pressWindowPos;
+    bool m_pressed = false;
+    bool m_dragging = false;
+};
+
+// Shows the wait window (an older one is freed first); an empty text keeps
+// the built-in one. minimise first minimises the program's other windows.
+// True when the window is shown; never raises.
+bool ShowWaitEnd(bool minimise, const QString &text, bool stayOnTop);
+// Frees the shown wait window, if any.
+void HideWaitEnd();
+// The shown wait window, or nullptr.
+TFrmWaitEnd *FrmWaitEnd();
+
+// The wait window for long database operations (the schema upgrade).
+class WaitEndIndicator : public WaitIndicator
+{
+public:
+    void show(const QString &text) override;
+    void hide() override;
+    void pause(int milliseconds) override;
+};

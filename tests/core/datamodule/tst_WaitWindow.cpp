@@ -1,0 +1,233 @@
+#include "core/datamodule/DbInfoForm.h"
+#include "core/datamodule/WaitEnd.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+int shownWaitWindows()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += dynamic_cast<TFrmWaitEnd *>(widget) != nullptr;
+    return count;
+}
+
+// What the activity form shows while CloseDbInfoForm holds its final state.
+struct FinalState {
+    int value = -1;
+    int maximum = -1;
+    bool cancelEnabled = true;
+};
+
+FinalState closeAndWatch()
+{
+    FinalState state;
+    QTimer::singleShot(300, [&state] {
+        if (Tfmdbinfo *form = fmdbinfo()) {
+            state.value = form->SkarbDBProgressBar->value();
+            state.maximum = form->SkarbDBProgressBar->maximum();
+            state.cancelEnabled = form->BitBtnCancel->isEnabled();
+        }
+    });
+    CloseDbInfoForm();
+    return state;
+}
+
+} // namespace
+
+class TestWaitWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        HideWaitEnd();
+        delete fmdbinfo();
+    }
+
+    void emptyTextShowsTheBuiltInText()
+    {
+        QVERIFY(ShowWaitEnd(false, QString(), true));
+        TFrmWaitEnd *window = FrmWaitEnd();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->LabelInfoTxt->text(), QStringLiteral("Bitte warten Sie während die Heftarchiv beendet wird"));
+        QCOMPARE(window->size(), QSize(658, 91));
+        QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        // The picture's cut-out colour is not part of the window.
+        const QRegion shape = window->mask();
+        QVERIFY(!shape.isEmpty());
+        QVERIFY(!shape.contains(QPoint(0, 0)));
+        QVERIFY(shape.contains(QPoint(329, 45)));
+    }
+
+    void textAndStayOnTopAreTaken()
+    {
+        QVERIFY(ShowWaitEnd(false, QStringLiteral("Datenbankupdate wird durchgeführt. Bitte warten...."), false));
+        QCOMPARE(FrmWaitEnd()->LabelInfoTxt->text(), QStringLiteral("Datenbankupdate wird durchgeführt. Bitte warten...."));
+        QVERIFY(!(FrmWaitEnd()->windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void secondShowReplacesTheFirst()
+    {
+        QVERIFY(ShowWaitEnd(false, QStringLiteral("erster"), true));
+        QVERIFY(ShowWaitEnd(false, QStringLiteral("zweiter"), true));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(shownWaitWindows(), 1);
+        QCOMPARE(FrmWaitEnd()->LabelInfoTxt->text(), QStringLiteral("zweiter"));
+    }
+
+    void hideFreesTheWindowAndIsHarmlessWithoutOne()
+    {
+        HideWaitEnd();
+        QVERIFY(!FrmWaitEnd());
+        QVERIFY(ShowWaitEnd(false, QString(), true));
+        HideWaitEnd();
+        QVERIFY(!FrmWaitEnd());
+        QCOMPARE(shownWaitWindows(), 0);
+        HideWaitEnd();
+    }
+
+    void labelCanBeWrittenWhileShown()
+    {
+        QVERIFY(ShowWaitEnd(false, QStringLiteral("Katalogpreis Export wird vorbereitet.Bitte warten..."), true));
+        FrmWaitEnd()->LabelInfoTxt->setText(QStringLiteral("Serie 3 von 10"));
+        QCOMPARE(FrmWaitEnd()->LabelInfoTxt->text(), QStringLiteral("Serie 3 von 10"));
+    }
+
+    void otherWindowsTakeNoInputWhileShown()
+    {
+        QPushButton button(QStringLiteral("Export"));
+        button.resize(120, 40);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        const QPoint centre = button.rect().center();
+
+        QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(clicked.count(), 1);
+
+        QVERIFY(ShowWaitEnd(false, QString(), true));
+        QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(clicked.count(), 1);
+
+        HideWaitEnd();
+        QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(clicked.count(), 2);
+    }
+
+    void minimiseMinimisesTheOtherWindows()
+    {
+        QWidget main;
+        main.resize(200, 100);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(ShowWaitEnd(true, QString(), true));
+        QVERIFY(main.isMinimized());
+        QVERIFY(FrmWaitEnd()->isVisible());
+        QVERIFY(!FrmWaitEnd()->isMinimized());
+    }
+
+    // ---- the database-activity form
+
+    void activityFormCountsInsertStatements()
+    {
+        ShowDbInfoForm(nullptr, 3, QStringLiteral("HEFTE"));
+        Tfmdbinfo *form = fmdbinfo();
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Datenbankaktivität - HEFTE"));
+        QCOMPARE(form->LabelProzent->text(), QStringLiteral("00%"));
+        QCOMPARE(form->SkarbDBProgressBar->maximum(), 3);
+
+        const QStringList expected = {QStringLiteral("33%"), QStringLiteral("67%"), QStringLiteral("100%")};
+        for (int row = 0; row < 3; ++row) {
+            form->SkarbDBProgressTrace(QStringLiteral("SELECT * FROM HEFTE"));
+            form->SkarbDBProgressTrace(QStringLiteral("COMMIT"));
+            QCOMPARE(form->countedRows(), row);
+            form->SkarbDBProgressTrace(QStringLiteral("INSERT INTO HEFTE (OWNER) VALUES (?)"));
+            QCOMPARE(form->LabelProzent->text(), expected[row]);
+            QCOMPARE(form->SkarbDBProgressBar->value(), row + 1);
+            QCOMPARE(form->countPanelText(), QString::number(row + 1));
+        }
+        // The trace compares in upper case only, as the statements are written.
+        form->SkarbDBProgressTrace(QStringLiteral("insert into HEFTE (OWNER) VALUES (?)"));
+        QCOMPARE(form->countedRows(), 3);
+
+        const FinalState state = closeAndWatch();
+        QCOMPARE(state.value, 3);
+        QVERIFY(!state.cancelEnabled);
+        QVERIFY(!fmdbinfo());
+    }
+
+    void unknownRowCountCountsNothingAndFillsAtTheEnd()
+    {
+        ShowDbInfoForm(nullptr, -1, QString());
+        Tfmdbinfo *form = fmdbinfo();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Datenbankaktivität"));
+        form->SkarbDBProgressTrace(QStringLiteral("INSERT INTO HEFTE (OWNER) VALUES (?)"));
+        QCOMPARE(form->countedRows(), 0);
+        QCOMPARE(form->LabelProzent->text(), QStringLiteral("00%"));
+        QCOMPARE(form->SkarbDBProgressBar->value(), 0);
+
+        const FinalState state = closeAndWatch();
+        QCOMPARE(state.value, state.maximum);
+    }
+
+    void closeIsRefusedUntilCancelled()
+    {
+        ShowDbInfoForm(nullptr, 10, QString());
+        Tfmdbinfo *form = fmdbinfo();
+        QVERIFY(!form->SkarbDBProgressProgress());
+
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        QVERIFY(form->cancelled()); // Escape pressed the cancel button
+
+        form->setCancelled(false);
+        form->BitBtnCancel->click();
+        QVERIFY(form->isVisible()); // the button asks the move to stop, it does not close
+        QVERIFY(form->SkarbDBProgressProgress());
+        QVERIFY(form->close());
+    }
+
+    void cancelledRunIsNotFilledAtTheEnd()
+    {
+        ShowDbInfoForm(nullptr, 4, QString());
+        fmdbinfo()->SkarbDBProgressTrace(QStringLiteral("INSERT INTO SERIEN (OWNER) VALUES (?)"));
+        fmdbinfo()->BitBtnCancel->click();
+        const FinalState state = closeAndWatch();
+        QCOMPARE(state.value, 1);
+        QCOMPARE(state.maximum, 4);
+    }
+
+    void activityFormGoesWithItsOwner()
+    {
+        auto *owner = new QObject;
+        ShowDbInfoForm(owner, 5, QString());
+        QVERIFY(fmdbinfo());
+        delete owner;
+        QVERIFY(!fmdbinfo());
+    }
+
+    void closeWithoutFormDoesNothing()
+    {
+        CloseDbInfoForm();
+        QVERIFY(!fmdbinfo());
+    }
+};
+
+QTEST_MAIN(TestWaitWindow)
+#include "tst_WaitWindow.moc"
