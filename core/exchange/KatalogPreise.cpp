@@ -2,6 +2,8 @@
 
 #include "core/connection/FieldDefs.h"
 #include "core/connection/RowCopy.h"
+#include "core/datamodule/DMSkarb.h"
+#include "core/datamodule/WaitEnd.h"
 #include "core/dbserver/CreateDatabase.h"
 #include "core/exchange/ExchangeConnection.h"
 #include "core/exchange/ExchangePauses.h"
@@ -26,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -166,7 +169,21 @@ void ShowUnmatchedKatalogRows(data::SqlConnection &collection, const QString &im
 
 KatalogPreisView &katalogPreisView()
 {
-    static KatalogPreisView view;
+    static KatalogPreisView view{
+        .showWait = [](const QString &text) { ShowWaitEnd(false, text, true); },
+        .waitText =
+            [](const QString &text) {
+                if (TFrmWaitEnd *wait = FrmWaitEnd())
+                    wait->LabelInfoTxt->setText(text);
+            },
+        .hideWait = [] { HideWaitEnd(); },
+        .refreshHefte =
+            [] {
+                if (DMSkarb && DMSkarb->TblHefte->isActive())
+                    DMSkarb->TblHefte->refresh();
+            },
+        .showUnmatched = {},
+    };
     return view;
 }
 

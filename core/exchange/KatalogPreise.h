@@ -23,9 +23,9 @@ inline constexpr char Generator[] = "GENKATALOGPREIS";
 inline constexpr char NotSuitable[] = "Die Export Datenbank ist nicht für Katalogpreise geeignet.";
 } // namespace katalogmsg
 
-// What the exchange shows while it works. The main program puts its wait
-// window, the refresh of the issues table and the search-result grid here;
-// without them nothing is shown, except that unmatched rows come in a plain grid.
+// What the exchange shows while it works: by default the wait window, the
+// refresh of the data module's issues table and, for the unmatched rows, a
+// plain grid; the main program puts its search-result grid in showUnmatched.
 struct KatalogPreisView {
     std::function<void(const QString &text)> showWait; // the stay-on-top wait window with this text
     std::function<void(const QString &text)> waitText; // a new text for the shown wait window
