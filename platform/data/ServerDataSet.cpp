@@ -72,6 +72,8 @@ void ServerDataSet::setConnection(Connection* connection)
 void ServerDataSet::connectionClosing()
 {
     close();
+    // A prepared statement belongs to the attachment that goes now.
+    ServerDataSet::closeCursor();
 }
 
 void ServerDataSet::connectionDestroyed()
