@@ -72,8 +72,9 @@ void ServerDataSet::setConnection(Connection* connection)
 void ServerDataSet::connectionClosing()
 {
     close();
-    // A prepared statement belongs to the attachment that goes now.
-    ServerDataSet::closeCursor();
+    // A statement prepared on the attachment that goes is of no use on the next one.
+    closeServerCursor();
+    m_statement.reset();
 }
 
 void ServerDataSet::connectionDestroyed()
