@@ -1,5 +1,7 @@
 #include "core/currency/CurrencyCode.h"
 
+#include "platform/data/GermanFormat.h"
+
 #include <cmath>
 
 namespace {
@@ -67,11 +69,6 @@ bool IsCurrencyCoded(double value)
     return sixDecimals(value) / 100 % 100 != 0;
 }
 
-QString SystemCurrencySymbol()
-{
-    return QStringLiteral("€");
-}
-
 QString CurrencySymbol(int digit, const QString &euroSign)
 {
     switch (digit) {
@@ -88,6 +85,6 @@ QString CurrencySymbol(int digit, const QString &euroSign)
     case 6:
         return QStringLiteral("SFR");
     default:
-        return SystemCurrencySymbol();
+        return data::german::currencySymbol();
     }
 }

@@ -40,6 +40,3 @@ bool IsCurrencyCoded(double value);
 // "DM", the euro sign, "$", "LI", "FR", "SFR"; the program's currency sign
 // for none, for a digit outside 1 to 6 and for an empty euro sign.
 QString CurrencySymbol(int digit, const QString &euroSign = QStringLiteral("€"));
-
-// The program's own currency sign.
-QString SystemCurrencySymbol();

@@ -2,7 +2,7 @@
 
 #include "core/util/AppError.h"
 #include "core/util/DataFiles.h"
-#include "core/util/Strings.h"
+#include "platform/data/GermanFormat.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -74,7 +74,7 @@ bool TAppExceptionDBX::appendReport(const QString &fileName, const QString &mess
     QString report;
     if (!m_userName.isEmpty())
         report += QStringLiteral("User: ") + m_userName + u'\n';
-    report += DefaultDateTimeText(QDateTime::currentDateTime()) + u'\n';
+    report += data::german::formatDateTime(QDateTime::currentDateTime()) + u'\n';
     report += message + u'\n';
     report += u'\n';
     // The file keeps one kind of line end.

@@ -3,6 +3,7 @@
 #include "core/schema/InterimSchemaTexts.h"
 #include "core/schema/SchemaScripts.h"
 #include "core/schema/WaitIndicator.h"
+#include "core/sql/SqlMetadata.h"
 
 #include "platform/fb/Error.h"
 #include "platform/fb/Statement.h"
@@ -19,11 +20,6 @@ const QString kGridsKey = QStringLiteral("\\Software\\VarnekDrosta\\Skarb\\Grids
 QString waitText()
 {
     return QStringLiteral("Datenbankupdate wird durchgeführt. Bitte warten....");
-}
-
-QString fieldNotFound(const QString &field)
-{
-    return QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(field);
 }
 
 QString createTrigger(const QString &name)
@@ -84,13 +80,13 @@ void SchemaUpgrade::UpdateDatabase()
 
 int SchemaUpgrade::GetDBVersion()
 {
-    m_catalogue.createGenerator(kVersionGenerator, 0);
-    return int(m_catalogue.generatorValue(kVersionGenerator));
+    CreateGenerator(m_connection, kVersionGenerator, 0);
+    return int(GetGeneratorValue(m_connection, kVersionGenerator));
 }
 
 void SchemaUpgrade::SetDBVersion(int version)
 {
-    m_catalogue.setGeneratorValue(kVersionGenerator, version);
+    SetGeneratorValue(m_connection, kVersionGenerator, version);
 }
 
 void SchemaUpgrade::runStep(int fromVersion)
@@ -119,17 +115,17 @@ void SchemaUpgrade::runStep(int fromVersion)
 
 void SchemaUpgrade::upgradeToVersion1()
 {
-    widenVarchar(nullptr, QStringLiteral("HEFTE"), QStringLiteral("NRBEZ"), 12);
+    SetVarcharLength(m_connection, QStringLiteral("HEFTE"), QStringLiteral("NRBEZ"), 12);
 }
 
 void SchemaUpgrade::upgradeToVersion2()
 {
     if (!m_catalogue.domainExists(QStringLiteral("BOOL_TYPE")))
         execute(QStringLiteral("CREATE DOMAIN BOOL_TYPE AS  INTEGER DEFAULT 0 CHECK (VALUE in (0,1))"));
-    if (!m_catalogue.fieldExists(QStringLiteral("SERIEN"), QStringLiteral("KOMPLETT")))
+    if (!FieldExists(m_connection, QStringLiteral("SERIEN"), QStringLiteral("KOMPLETT")))
         execute(QStringLiteral("alter table serien  add komplett BOOL_TYPE"));
     execute(QStringLiteral("update serien  set komplett=0"));
-    if (!m_catalogue.fieldExists(QStringLiteral("HEFTE"), QStringLiteral("HEFTVORHANDEN")))
+    if (!FieldExists(m_connection, QStringLiteral("HEFTE"), QStringLiteral("HEFTVORHANDEN")))
         execute(QStringLiteral("alter table Hefte  add Heftvorhanden BOOL_TYPE"));
     // Every issue that was in the collection so far counts as present.
     execute(QStringLiteral("update Hefte  set Heftvorhanden=1"));
@@ -143,7 +139,7 @@ void SchemaUpgrade::upgradeToVersion3()
 void SchemaUpgrade::upgradeToVersion4()
 {
     // The issue triggers read it from now on.
-    m_catalogue.createGenerator(kStoryCascadeGenerator, 0);
+    CreateGenerator(m_connection, kStoryCascadeGenerator, 0);
     execute(InterimSchemaTexts::updateSerienV4());
     execute(InterimSchemaTexts::beforeUpdateHefteV4());
     execute(InterimSchemaTexts::afterUpdateHefteV4());
@@ -236,9 +232,7 @@ void SchemaUpgrade::upgradeToVersion9()
 void SchemaUpgrade::upgradeToVersion10()
 {
     const auto price = m_catalogue.column(QStringLiteral("HEFTE"), QStringLiteral("COVERPREIS"));
-    if (!price)
-        throw fb::Error(fieldNotFound(QStringLiteral("COVERPREIS")));
-    if (price->typeName != QLatin1String("DOUBLE PRECISION"))
+    if (!price || price->typeName != QLatin1String("DOUBLE PRECISION"))
         execute(QStringLiteral("ALTER TABLE hefte\r\nalter coverpreis type double precision"));
     execute(schemaStatement(QStringLiteral("CREATE OR ALTER PROCEDURE SKARBSTATISTIK")));
 }
@@ -328,7 +322,7 @@ void SchemaUpgrade::InsertLookupDefaults()
 
 void SchemaUpgrade::UpgradeToVersion14()
 {
-    if (!m_catalogue.fieldExists(QStringLiteral("HEFTE"), QStringLiteral("KPIMPORT"))) {
+    if (!FieldExists(m_connection, QStringLiteral("HEFTE"), QStringLiteral("KPIMPORT"))) {
         guardedTransaction([this](fb::Transaction &transaction) {
             execute(transaction, QStringLiteral("alter table hefte add KPIMPORT BOOL_TYPE"));
             m_wait.pause(1000);
@@ -380,8 +374,8 @@ void SchemaUpgrade::UpgradeToVersion14()
         for (const auto &table : tables) {
             const QString name = QString::fromLatin1(table.table);
             execute(transaction, QStringLiteral("alter index %1 inactive").arg(QLatin1String(table.keyIndex)));
-            widenVarchar(&transaction, name, QStringLiteral("VERLAG"), 40);
-            widenVarchar(&transaction, name, QStringLiteral("SERIENUNTERTITEL"), 50);
+            SetVarcharLength(m_connection, name, QStringLiteral("VERLAG"), 40, &transaction);
+            SetVarcharLength(m_connection, name, QStringLiteral("SERIENUNTERTITEL"), 50, &transaction);
             execute(transaction, QStringLiteral("alter index %1 active").arg(QLatin1String(table.keyIndex)));
             m_wait.pause(100);
         }
@@ -392,7 +386,7 @@ void SchemaUpgrade::UpgradeToVersion15()
 {
     for (const char *table : {"SERIEN", "HEFTE"}) {
         const QString name = QString::fromLatin1(table);
-        if (m_catalogue.fieldExists(name, QStringLiteral("SAMMELSERIE")))
+        if (FieldExists(m_connection, name, QStringLiteral("SAMMELSERIE")))
             continue;
         guardedTransaction([&](fb::Transaction &transaction) {
             execute(transaction, QStringLiteral("alter table %1 add SAMMELSERIE BOOL_TYPE").arg(name));
@@ -432,7 +426,7 @@ bool SchemaUpgrade::addMissingColumns(fb::Transaction *transaction, const QStrin
     QStringList additions;
     for (const NewColumn &column : columns) {
         const QString field = QString::fromLatin1(column.name);
-        if (!m_catalogue.fieldExists(name, field))
+        if (!FieldExists(m_connection, name, field))
             additions.append(QStringLiteral("ADD %1 %2").arg(field, QLatin1String(column.type)));
     }
     if (additions.isEmpty())
@@ -445,25 +439,9 @@ bool SchemaUpgrade::addMissingColumns(fb::Transaction *transaction, const QStrin
     return true;
 }
 
-void SchemaUpgrade::widenVarchar(fb::Transaction *transaction, const QString &table, const QString &field, int length)
-{
-    const auto column = m_catalogue.column(table, field);
-    if (!column)
-        throw fb::Error(fieldNotFound(field));
-    if (column->typeName == QLatin1String("VARCHAR") && column->length >= length)
-        return;
-    const QString sql = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(%3)")
-                            .arg(fb::catalogue::checkedName(table), fb::catalogue::checkedName(field))
-                            .arg(length);
-    if (transaction)
-        execute(*transaction, sql);
-    else
-        execute(sql);
-}
-
 void SchemaUpgrade::dropColumnIfExists(const QString &table, const QString &field)
 {
-    if (m_catalogue.fieldExists(table, field)) {
+    if (FieldExists(m_connection, table, field)) {
         execute(QStringLiteral("ALTER TABLE %1 drop %2")
                     .arg(fb::catalogue::checkedName(table), fb::catalogue::checkedName(field)));
     }

@@ -84,8 +84,6 @@ private:
     };
     // One ALTER TABLE that adds those of the columns the table lacks; false when it lacks none.
     bool addMissingColumns(fb::Transaction *transaction, const QString &table, std::initializer_list<NewColumn> columns);
-    // Firebird cannot shorten a column: a longer one keeps its length.
-    void widenVarchar(fb::Transaction *transaction, const QString &table, const QString &field, int length);
     void dropColumnIfExists(const QString &table, const QString &field);
     void dropTriggerIfExists(const QString &trigger);
     void createIndexIfMissing(const QString &index, const QString &sql);

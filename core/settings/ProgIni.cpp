@@ -4,6 +4,7 @@
 #include "core/util/DataFiles.h"
 #include "core/util/Strings.h"
 #include "core/util/SystemInfo.h"
+#include "platform/data/GermanFormat.h"
 #include "platform/widgets/ApplicationObject.h"
 
 #include <QCoreApplication>
@@ -233,7 +234,7 @@ void AppendLogFile(const QString &fileName, const QString &text)
     QFile file(QDir(GetProgramDir()).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
-    const QByteArray lines = (DefaultDateTimeText(QDateTime::currentDateTime()) + u'\n' + text + u'\n' + u'\n').toUtf8();
+    const QByteArray lines = (data::german::formatDateTime(QDateTime::currentDateTime()) + u'\n' + text + u'\n' + u'\n').toUtf8();
     const bool written = file.write(lines) == lines.size() && file.flush();
     file.close();
     if (!written)

@@ -21,18 +21,24 @@ QString withoutLocalPrefix(QString path)
     return path.remove(prefix);
 }
 
-QString withFdbExtension(const QString &path)
+// Where the file name's extension begins (its dot), -1 when it has none.
+qsizetype extensionDot(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     const qsizetype folder = std::max({path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'), path.lastIndexOf(u':')});
-    return (dot > folder ? path.left(dot) : path) + QStringLiteral(".fdb");
+    return dot > folder ? dot : -1;
+}
+
+QString withFdbExtension(const QString &path)
+{
+    const qsizetype dot = extensionDot(path);
+    return (dot >= 0 ? path.left(dot) : path) + QStringLiteral(".fdb");
 }
 
 QString extensionOf(const QString &path)
 {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype folder = std::max({path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'), path.lastIndexOf(u':')});
-    return dot > folder ? path.mid(dot) : QString();
+    const qsizetype dot = extensionDot(path);
+    return dot >= 0 ? path.mid(dot) : QString();
 }
 
 } // namespace

@@ -54,11 +54,3 @@ bool IsValidDateValue(const QDateTime &dateTime)
 {
     return dateTime.isValid() && IsValidDateValue(dateTime.date());
 }
-
-QString DefaultDateTimeText(const QDateTime &dateTime)
-{
-    const QString date = dateTime.date().toString(QStringLiteral("dd.MM.yyyy"));
-    if (dateTime.time() == QTime(0, 0))
-        return date;
-    return date + u' ' + dateTime.time().toString(QStringLiteral("hh:mm:ss"));
-}

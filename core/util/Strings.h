@@ -23,6 +23,3 @@ QString ExtractFilePathSlash(const QString &fileName);
 bool IsValidDateValue(const QDate &date);
 bool IsValidDateValue(const QDateTime &dateTime);
 
-// The program's default date-time text: "dd.MM.yyyy hh:mm:ss", the time left
-// out at exactly midnight.
-QString DefaultDateTimeText(const QDateTime &dateTime);

@@ -4,15 +4,17 @@
  * Dates are TIMESTAMP (in dialect 1 the same type as DATE: date and time).
  *
  * Run on an empty database created with SQL dialect 1, page size 4096 and
- * default character set WIN1252, for example:
+ * default character set WIN1252, then seed.sql; heftarchiv-createdb does
+ * both, isql-fb as well:
  *
- *   isql-fb -q -i schema.sql -i seed.sql after
- *   CREATE DATABASE '...' PAGE_SIZE 4096 DEFAULT CHARACTER SET WIN1252;
+ *   (echo "CREATE DATABASE '/path/skarb.fdb' PAGE_SIZE 4096 DEFAULT CHARACTER SET WIN1252;";
+ *    cat schema.sql seed.sql) | isql-fb -q -sqldialect 1 -bail
  *
  * The schema upgrade of the program takes the final texts of the triggers,
  * the statistics procedure and the accessories table from this file, so that
- * an upgraded database and a new one cannot drift apart. Each of those
- * statements therefore stands on its own and is written CREATE OR ALTER.
+ * an upgraded database and a new one cannot drift apart: keep each of
+ * those statements on its own, the triggers and the procedure written
+ * CREATE OR ALTER.
  */
 
 SET SQL DIALECT 1;

@@ -2,7 +2,10 @@
 
 #include "SchemaTestSupport.h"
 
+#include "platform/system/IniFile.h"
 #include "tests/support/TestDatabase.h"
+
+#include <QFile>
 
 #include <QProcess>
 #include <QTest>
@@ -55,7 +58,40 @@ private slots:
         QVERIFY2(output.contains(QStringLiteral("heftarchiv-createdb:")), qPrintable(output));
     }
 
-    void missingArgumentShowsUsage() { QCOMPARE(runTool({}), 2); }
+    void writesTheSettingsFileWhenThereIsNone()
+    {
+        const QString path = m_folder.path(QStringLiteral("data/settings.fdb"));
+        const QString settingsFile = m_folder.path(QStringLiteral("config/Heftarchiv/skarb.INI"));
+        QString output;
+        QCOMPARE(runTool({QStringLiteral("--settings"), settingsFile, path}, &output), 0);
+        QVERIFY2(QFile::exists(path), qPrintable(output));
+
+        sys::IniFile settings(settingsFile);
+        QVERIFY2(settings.exists(), qPrintable(output));
+        QCOMPARE(settings.readString("DATABASEPATH", "IBVUZURE"), path);
+        QCOMPARE(settings.readString("BESITZER", "OWNER"), QString("0001"));
+        QCOMPARE(QFile::permissions(settingsFile) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+
+        // The user's own settings stay as they are.
+        settings.writeString("BESITZER", "OWNER", "0042");
+        QCOMPARE(runTool({QStringLiteral("--settings"), settingsFile, QStringLiteral("--owner"), QStringLiteral("7"), path}), 0);
+        QCOMPARE(settings.readString("BESITZER", "OWNER"), QString("0042"));
+    }
+
+    void wrongUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no database") << QStringList();
+        QTest::newRow("owner code with letters") << QStringList({"--owner", "abc", "x.fdb"});
+        QTest::newRow("owner code too long") << QStringList({"--owner", "12345", "x.fdb"});
+    }
+
+    void wrongUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(runTool(arguments), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCreateDbTool)

@@ -8,6 +8,7 @@
 #include "platform/fb/Error.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
 #include <QTest>
 
 using schematest::column;
@@ -64,9 +65,18 @@ class TestSchemaTriggers : public QObject
     }
 
 private slots:
+    // Every test gets a copy of one new collection database.
+    void initTestCase()
+    {
+        CreateCollectionDatabase(testsupport::embeddedParams(m_folder.path(QStringLiteral("template.fdb"))));
+    }
+
     void init()
     {
-        m_db = CreateCollectionDatabase(testsupport::embeddedParams(m_folder.path(QStringLiteral("c%1.fdb").arg(++m_count))));
+        const QString path = m_folder.path(QStringLiteral("c%1.fdb").arg(++m_count));
+        QVERIFY(QFile::copy(m_folder.path(QStringLiteral("template.fdb")), path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_db = fb::Attachment::attach(testsupport::embeddedParams(path));
     }
 
     void cleanup() { m_db.detach(); }

@@ -97,13 +97,6 @@ private slots:
         QCOMPARE(IsValidDateValue(date), valid);
         QCOMPARE(IsValidDateValue(QDateTime(date, QTime(12, 0))), valid);
     }
-
-    void defaultDateTimeText()
-    {
-        QCOMPARE(DefaultDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))), QString("05.03.2024 07:08:09"));
-        QCOMPARE(DefaultDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), QString("05.03.2024"));
-        QCOMPARE(DefaultDateTimeText(QDateTime(QDate(2024, 3, 5), QTime(0, 0, 1))), QString("05.03.2024 00:00:01"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestStrings)
