@@ -7,6 +7,7 @@
 #include "core/exchange/ExportTarget.h"
 #include "core/settings/ProgIni.h"
 #include "core/sql/SqlMetadata.h"
+#include "core/sql/SqlText.h"
 #include "core/util/AppError.h"
 #include "core/util/UiHelpers.h"
 
@@ -37,6 +38,25 @@ QVector<FieldDef> fieldDefsOf(fb::Attachment &db, const QString &table)
     fb::Transaction tr(db, fb::Transaction::ReadOnly);
     const fb::Statement select(db, tr, QStringLiteral("Select * from ") + table);
     return FieldDefsOf(select.columns());
+}
+
+// The copy finds each row's partner by the key fields. A plain index over
+// them keeps that from reading the whole table for every row; it is not
+// unique, so it changes nothing of what the table takes. The table works
+// without it, so a failure (a name already taken) is passed over.
+void createKeyIndex(fb::Attachment &source, fb::Attachment &destination, const QString &table)
+{
+    const QString name = QStringLiteral("IX_") + table;
+    const QStringList keys = SplitKeyFields(GetPrimaryKeyFields(source, table, true));
+    if (keys.isEmpty() || name.size() > 31)
+        return;
+    try {
+        for (const QString &key : keys)
+            fb::catalogue::checkedName(key);
+        fb::executeAutocommit(destination, QStringLiteral("CREATE INDEX ") + name + QStringLiteral(" ON ") + table
+                                               + QStringLiteral(" (") + keys.join(u',') + u')');
+    } catch (const std::exception &) {
+    }
 }
 
 } // namespace
@@ -112,6 +132,7 @@ bool ExportRun::copyTableStructure(const QString &table)
         fb::executeAutocommit(destination, QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" ( ")
                                                + FieldDefsToIBColumns(sourceFields, m_settings.sourceDialect)
                                                + u')');
+        createKeyIndex(source, destination, table);
         destinationFields = fieldDefsOf(destination, table);
     }
     return CompareFieldLists(sourceFields, destinationFields);

@@ -215,8 +215,17 @@ void TestExchangeExport::firstExportCreatesTheFile()
              QStringLiteral("WIN1252"));
     QCOMPARE(fb::catalogue::userTables(out), QStringList({"GESCHICHTEN", "HEFTE", "HELDEN", "KUENSTLER", "SERIEN",
                                                           "SKARBLOOKUP", "ZUBEHOER"}));
-    // Columns and NOT NULL only: no index, no trigger.
-    QCOMPARE(count(out, QStringLiteral("RDB$INDICES"), QStringLiteral("WHERE RDB$SYSTEM_FLAG = 0")), 0);
+    // Columns and NOT NULL, and a plain index over the key for the partner search: no key, no trigger.
+    QCOMPARE(column(out, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$SYSTEM_FLAG = 0 "
+                                        "AND COALESCE(RDB$UNIQUE_FLAG, 0) = 0 ORDER BY 1")),
+             QStringList({"IX_GESCHICHTEN", "IX_HEFTE", "IX_HELDEN", "IX_KUENSTLER", "IX_SERIEN", "IX_SKARBLOOKUP",
+                          "IX_ZUBEHOER"}));
+    QCOMPARE(count(out, QStringLiteral("RDB$INDICES"), QStringLiteral("WHERE RDB$SYSTEM_FLAG = 0")), 7);
+    QCOMPARE(count(out, QStringLiteral("RDB$RELATION_CONSTRAINTS"), QStringLiteral("WHERE RDB$CONSTRAINT_TYPE <> 'NOT NULL' "
+                                                                        "AND RDB$RELATION_NAME NOT STARTING 'RDB$' "
+                                                                        "AND RDB$RELATION_NAME NOT STARTING 'MON$' "
+                                                                        "AND RDB$RELATION_NAME NOT STARTING 'SEC$'")),
+             0);
     QVERIFY(fb::catalogue::triggers(out).isEmpty());
 
     QCOMPARE(column(out, QStringLiteral("SELECT HEFTNR FROM HEFTE ORDER BY HEFTNR")), QStringList({"1", "3"}));
