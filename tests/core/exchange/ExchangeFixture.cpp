@@ -19,34 +19,6 @@ fb::Attachment attach(const QString &path)
     return fb::Attachment::attach(testsupport::embeddedParams(path));
 }
 
-void run(fb::Attachment &db, const QString &sql, const QVariantList &params)
-{
-    fb::executeAutocommit(db, sql, params);
-}
-
-QVariant value(fb::Attachment &db, const QString &sql, const QVariantList &params)
-{
-    fb::Transaction tr(db, fb::Transaction::ReadOnly);
-    fb::Statement st(db, tr, sql);
-    for (int i = 0; i < params.size(); ++i)
-        st.setParam(i, params[i]);
-    fb::ResultSet rs = st.openCursor();
-    return rs.next() ? rs.value(0) : QVariant(QStringLiteral("<no row>"));
-}
-
-QStringList column(fb::Attachment &db, const QString &sql, const QVariantList &params)
-{
-    fb::Transaction tr(db, fb::Transaction::ReadOnly);
-    fb::Statement st(db, tr, sql);
-    for (int i = 0; i < params.size(); ++i)
-        st.setParam(i, params[i]);
-    fb::ResultSet rs = st.openCursor();
-    QStringList values;
-    while (rs.next())
-        values.append(rs.isNull(0) ? QStringLiteral("<null>") : rs.value(0).toString().trimmed());
-    return values;
-}
-
 int count(fb::Attachment &db, const QString &table, const QString &where, const QVariantList &params)
 {
     return value(db, QStringLiteral("SELECT COUNT(*) FROM ") + table + u' ' + where, params).toInt();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/fb/Attachment.h"
-#include "platform/widgets/ApplicationObject.h"
+#include "tests/core/schema/SchemaTestSupport.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,10 +16,10 @@ namespace exchangetest {
 fb::Attachment createCollection(const QString &path);
 fb::Attachment attach(const QString &path);
 
-void run(fb::Attachment &db, const QString &sql, const QVariantList &params = {});
-QVariant value(fb::Attachment &db, const QString &sql, const QVariantList &params = {});
-// The first column of every row as text, NULL as "<null>".
-QStringList column(fb::Attachment &db, const QString &sql, const QVariantList &params = {});
+// Statements, the first value and the first column of a query: those of the schema tests.
+using schematest::column;
+using schematest::run;
+using schematest::value;
 int count(fb::Attachment &db, const QString &table, const QString &where = {}, const QVariantList &params = {});
 bool tableExists(fb::Attachment &db, const QString &table);
 
@@ -36,12 +36,5 @@ void addGeschichte(fb::Attachment &db, const QString &titel, int heftNr, int nr,
                    const QString &owner = QStringLiteral("0001"));
 // Many issues (and stories for each) in one transaction, for the larger tests.
 void addHefte(fb::Attachment &db, const QString &titel, int count, int storiesPerIssue, int exportFlag);
-
-// Collects what reaches the application's exception handling.
-class RecordingHandler : public ui::ExceptionHandler {
-public:
-    QStringList messages;
-    void handleException(const std::exception &error) override { messages.append(ui::errorMessage(error)); }
-};
 
 } // namespace exchangetest

@@ -7,6 +7,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/fb/Catalogue.h"
+#include "platform/widgets/ApplicationObject.h"
 #include "platform/fb/Error.h"
 #include "platform/widgets/MessageService.h"
 #include "platform/widgets/SilentAbort.h"

@@ -8,7 +8,9 @@
 
 #include "platform/data/Connection.h"
 #include "platform/fb/Catalogue.h"
+#include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/MessageService.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -59,7 +61,7 @@ private:
     std::unique_ptr<testsupport::TempFolder> m_folder;
     std::unique_ptr<ui::ApplicationObject> m_app;
     std::unique_ptr<ui::MessageScript> m_script;
-    RecordingHandler m_handler;
+    testsupport::RecordingExceptionHandler m_handler;
     QStringList m_waitTexts;
     QStringList m_unmatchedSql;
     int m_refreshes = 0;

@@ -8,6 +8,7 @@
 #include "core/exchange/ExportRun.h"
 
 #include "platform/fb/Catalogue.h"
+#include "platform/widgets/ApplicationObject.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "tests/support/TestDatabase.h"
