@@ -58,7 +58,8 @@ struct ExportTableResult {
 };
 
 // The change export between two databases: creates the destination and the
-// tables it lacks, copies each table's flagged rows (all rows of a table
+// tables it lacks (columns and NOT NULL marks, and a plain index over the
+// source's key for the copy's partner search), copies each table's flagged rows (all rows of a table
 // without the flag column) and resets the flags of the tables that were
 // copied whole. Only a complete run empties and drops tables afterwards.
 //

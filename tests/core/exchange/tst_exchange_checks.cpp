@@ -1,3 +1,4 @@
+#include "core/errorlog/AppExceptionDBX.h"
 #include "core/exchange/DBXExportDialog.h"
 #include "core/exchange/ExchangePauses.h"
 #include "core/exchange/ExportProgressForm.h"
@@ -11,7 +12,9 @@
 #include "platform/widgets/ApplicationObject.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSysInfo>
@@ -63,6 +66,7 @@ private slots:
     void progressLabels_data();
     void progressLabels();
     void titleInTestMode();
+    void serviceModeOnlyLogs();
 
     void katalogDates();
     void katalogProgressText_data();
@@ -319,6 +323,20 @@ void TestExchangeChecks::titleInTestMode()
     QVERIFY(form.ProgTimer->isActive());
     form.ProgTimer->stop();
     SetExportSwitches(ExportSwitches{});
+}
+
+void TestExchangeChecks::serviceModeOnlyLogs()
+{
+    SetExportSwitches(ExportSwitches{.service = true, .testMode = false});
+    TVDBXEXPORT form(nullptr, ExportRunSettings{}, QStringLiteral("Skarb-Änderungsexport"));
+    QVERIFY(!form.AppException1->ShowExcep());
+    QCOMPARE(form.AppException1->ErrorLog(),
+             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ERR"));
+    // While the window exists its component takes the errors.
+    QCOMPARE(m_app->exceptionHandler(), form.AppException1);
+    SetExportSwitches(ExportSwitches{});
+    TVDBXEXPORT shown(nullptr, ExportRunSettings{}, QStringLiteral("x"));
+    QVERIFY(shown.AppException1->ShowExcep());
 }
 
 void TestExchangeChecks::katalogDates()
