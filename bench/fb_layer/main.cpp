@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = qEnvironmentVariableIntValue("HEFT_BENCH_ROWS") > 0 ? qEnvironmentVariableIntValue("HEFT_BENCH_ROWS") : 100000;
 
 // The issue table's shape: 35 columns, two of them blobs that stay null here.
 const char *const kCreate =

@@ -6,6 +6,7 @@
 #include "core/sql/StatementBuilders.h"
 #include "core/util/AppError.h"
 
+#include "platform/data/Connection.h"
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Catalogue.h"
 #include "platform/fb/Error.h"
@@ -83,7 +84,11 @@ private:
     }
     QString keyFields() const;
     int countSourceRows(fb::Transaction &tr) const;
+    void prepareUpdates(fb::Transaction &tr, const QString &keys, const QStringList &fields, bool versioned);
     void copyRow(fb::ResultSet &row);
+    int sourceVersion() const;
+    std::optional<int> partnerVersion();
+    qint64 updateIfNewer();
 
     fb::Attachment &m_source;
     fb::Attachment &m_destination;
@@ -97,11 +102,14 @@ private:
     std::vector<QVariant> m_values;
     std::optional<fb::Statement> m_insert;
     std::optional<fb::Statement> m_update;
-    std::optional<fb::Statement> m_partner;  // finds the destination row, with its version
+    std::optional<fb::Statement> m_updateIfNewer;  // the update with the version test in its WHERE
+    std::optional<fb::Statement> m_partner;        // finds the destination row, with its version
     std::vector<Binding> m_insertBindings;
     std::vector<Binding> m_updateBindings;
+    std::vector<Binding> m_updateIfNewerBindings;
     std::vector<Binding> m_partnerBindings;
     int m_versionColumn = -1;
+    bool m_expectPartner = false;
 };
 
 QString TableCopy::keyFields() const
@@ -158,19 +166,7 @@ CopyResult TableCopy::run()
                              [&](const FieldDef &f) { return f.name.compare(key, Qt::CaseInsensitive) == 0; }))
                 throw AppError(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(key));
         }
-        const QString where = BuildKeyWhereSQL(keys, KeyMatch::NullSafe);
-        m_update.emplace(m_destination, tr, BuildUpdateSQL(m_table, keys, fields, KeyMatch::NullSafe));
-        m_updateBindings = bindingsFor(*m_update, m_sourceFields);
-        m_partner.emplace(m_destination, tr,
-                          QStringLiteral("SELECT ") + (versioned ? m_versionField : QStringLiteral("1"))
-                              + QStringLiteral(" FROM ") + m_table + QStringLiteral("\r\n") + where);
-        m_partnerBindings = bindingsFor(*m_partner, m_sourceFields);
-        if (versioned) {
-            for (int i = 0; i < m_sourceFields.size(); ++i) {
-                if (m_sourceFields[i].name.compare(m_versionField, Qt::CaseInsensitive) == 0)
-                    m_versionColumn = i;
-            }
-        }
+        prepareUpdates(tr, keys, fields, versioned);
     }
 
     m_values.resize(size_t(m_sourceFields.size()));
@@ -187,6 +183,57 @@ CopyResult TableCopy::run()
     return cancelled ? CopyResult::Cancelled : CopyResult::Copied;
 }
 
+void TableCopy::prepareUpdates(fb::Transaction &tr, const QString &keys, const QStringList &fields, bool versioned)
+{
+    const QString update = BuildUpdateSQL(m_table, keys, fields, KeyMatch::NullSafe);
+    m_update.emplace(m_destination, tr, update);
+    m_updateBindings = bindingsFor(*m_update, m_sourceFields);
+    if (versioned) {
+        for (int i = 0; i < m_sourceFields.size(); ++i) {
+            if (m_sourceFields[i].name.compare(m_versionField, Qt::CaseInsensitive) == 0)
+                m_versionColumn = i;
+        }
+        m_updateIfNewer.emplace(m_destination, tr,
+                                update + QStringLiteral(" and COALESCE(") + m_versionField
+                                    + QStringLiteral(", 0) < :COPY$VERSION"));
+        m_updateIfNewerBindings = bindingsFor(*m_updateIfNewer, m_sourceFields);
+    }
+    m_partner.emplace(m_destination, tr,
+                      QStringLiteral("SELECT ") + (versioned ? m_versionField : QStringLiteral("1"))
+                          + QStringLiteral(" FROM ") + m_table + QStringLiteral("\r\n")
+                          + BuildKeyWhereSQL(keys, KeyMatch::NullSafe));
+    m_partnerBindings = bindingsFor(*m_partner, m_sourceFields);
+}
+
+// The source row's version; an empty or non-numeric one counts as 1.
+int TableCopy::sourceVersion() const
+{
+    return versionOf(m_values[size_t(m_versionColumn)], 1);
+}
+
+// The version of the destination's partner row (0 for NULL, or without a
+// version test); nothing when the destination lacks the row.
+std::optional<int> TableCopy::partnerVersion()
+{
+    bindRow(*m_partner, m_partnerBindings, m_values);
+    fb::ResultSet partner = m_partner->openCursor();
+    if (!partner.next())
+        return std::nullopt;
+    return partner.isNull(0) ? 0 : versionOf(partner.value(0), 0);
+}
+
+// Updates the partner row when it is older than the source row (any partner
+// row without a version test); the number of rows changed.
+qint64 TableCopy::updateIfNewer()
+{
+    fb::Statement &update = m_updateIfNewer ? *m_updateIfNewer : *m_update;
+    bindRow(update, m_updateIfNewer ? m_updateIfNewerBindings : m_updateBindings, m_values);
+    if (m_updateIfNewer)
+        update.setParam(QStringLiteral("COPY$VERSION"), sourceVersion());
+    update.execute();
+    return update.affectedRows();
+}
+
 void TableCopy::copyRow(fb::ResultSet &row)
 {
     for (int i = 0; i < int(m_values.size()); ++i)
@@ -198,19 +245,19 @@ void TableCopy::copyRow(fb::ResultSet &row)
         return;
     }
 
-    bindRow(*m_partner, m_partnerBindings, m_values);
-    std::optional<int> destinationVersion;
-    {
-        fb::ResultSet partner = m_partner->openCursor();
-        if (partner.next())
-            destinationVersion = partner.isNull(0) ? 0 : versionOf(partner.value(0), 0);
+    // After a row that the destination had, the next one most likely has its
+    // partner as well: the update then finds the row by itself, and only when
+    // it changes nothing does the partner test decide.
+    const bool triedUpdate = m_expectPartner;
+    if (triedUpdate && updateIfNewer() > 0) {
+        ++CopyUpdateCount;
+        return;
     }
-
+    const std::optional<int> destinationVersion = partnerVersion();
+    m_expectPartner = destinationVersion.has_value();
     if (destinationVersion) {
-        if (m_versionColumn < 0 || *destinationVersion < versionOf(m_values[size_t(m_versionColumn)], 1)) {
-            bindRow(*m_update, m_updateBindings, m_values);
-            m_update->execute();
-        }
+        if (!triedUpdate && (m_versionColumn < 0 || *destinationVersion < sourceVersion()))
+            updateIfNewer();
         ++CopyUpdateCount;
         return;
     }
@@ -253,6 +300,29 @@ CopyResult CopyTableRows(fb::Attachment &source, fb::Attachment &destination, co
 }
 
 CopyResult CopyTableData(fb::Attachment &source, fb::Attachment &destination, const QString &sql,
+                         const CopyProgressProc &progress, const QString &versionField, bool insertOnly)
+{
+    return CopyTableRows(source, destination, sql, progress, versionField, insertOnly);
+}
+
+CopyResult CopyTableRows(data::Connection &source, data::Connection &destination, const QString &sql,
+                         const CopyProgressProc &progress, const QString &versionField, bool insertOnly)
+{
+    if (sql.trimmed().isEmpty())
+        throw AppError(QStringLiteral("Keine SQL Abfrage vorhanden."));
+    fb::Attachment *from = nullptr;
+    fb::Attachment *to = nullptr;
+    try {
+        from = &source.attachment();
+        to = &destination.attachment();
+    } catch (...) {
+        ui::reportException();
+        throw ui::SilentAbort();
+    }
+    return CopyTableRows(*from, *to, sql, progress, versionField, insertOnly);
+}
+
+CopyResult CopyTableData(data::Connection &source, data::Connection &destination, const QString &sql,
                          const CopyProgressProc &progress, const QString &versionField, bool insertOnly)
 {
     return CopyTableRows(source, destination, sql, progress, versionField, insertOnly);

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+namespace data {
+class Connection;
+}
 namespace fb {
 class Attachment;
 }
@@ -41,4 +44,11 @@ enum class CopyResult {
 CopyResult CopyTableRows(fb::Attachment &source, fb::Attachment &destination, const QString &sql,
                          const CopyProgressProc &progress, const QString &versionField, bool insertOnly);
 CopyResult CopyTableData(fb::Attachment &source, fb::Attachment &destination, const QString &sql,
+                         const CopyProgressProc &progress, const QString &versionField, bool insertOnly);
+
+// The same between two connections of the dataset layer, opened when they are
+// closed (a failed open is shown and ends in ui::SilentAbort). They stay open.
+CopyResult CopyTableRows(data::Connection &source, data::Connection &destination, const QString &sql,
+                         const CopyProgressProc &progress, const QString &versionField, bool insertOnly);
+CopyResult CopyTableData(data::Connection &source, data::Connection &destination, const QString &sql,
                          const CopyProgressProc &progress, const QString &versionField, bool insertOnly);

@@ -4,6 +4,7 @@
 #include "core/sql/StatementBuilders.h"
 #include "core/util/AppError.h"
 
+#include "platform/data/Connection.h"
 #include "platform/fb/Attachment.h"
 #include "platform/fb/Catalogue.h"
 #include "platform/fb/Error.h"
@@ -226,4 +227,103 @@ QString ExpandSelectStar(fb::Attachment &db, const QString &sql, const QString &
             columns.append(column.alias.isEmpty() ? column.name : column.alias);
     }
     return ExpandSelectStar(sql, exclusions, columns);
+}
+
+namespace {
+
+// Opens the connection for one test and closes it again when it was closed.
+class OpenForTest {
+public:
+    explicit OpenForTest(data::Connection &connection)
+        : m_connection(connection), m_wasOpen(connection.isConnected())
+    {
+    }
+    ~OpenForTest()
+    {
+        if (!m_wasOpen) {
+            try {
+                m_connection.close();
+            } catch (...) {
+            }
+        }
+    }
+    fb::Attachment &attachment() { return m_connection.attachment(); }
+    fb::Transaction *transaction() { return m_connection.activeTransaction(); }
+
+private:
+    data::Connection &m_connection;
+    bool m_wasOpen;
+};
+
+} // namespace
+
+QString GetPrimaryKeyFields(data::Connection *connection, const QString &table, bool usePrimaryKey)
+{
+    if (!connection)
+        return {};
+    return GetPrimaryKeyFields(connection->attachment(), table, usePrimaryKey, connection->activeTransaction());
+}
+
+QString GetTableKeyFields(data::Connection *connection, const QString &table)
+{
+    if (!connection)
+        return {};
+    return GetTableKeyFields(connection->attachment(), table, connection->activeTransaction());
+}
+
+bool FieldExists(data::Connection &connection, const QString &table, const QString &field)
+{
+    OpenForTest open(connection);
+    return FieldExists(open.attachment(), table, field);
+}
+
+int CountRecords(data::Connection &connection, const QString &table, const QString &extraSql)
+{
+    return CountRecords(connection.attachment(), table, extraSql, connection.activeTransaction());
+}
+
+int CountTableRecords(data::Connection &connection, const QString &table)
+{
+    return CountRecords(connection, table, QString());
+}
+
+bool SetVarcharLength(data::Connection &connection, const QString &table, const QString &field, int length)
+{
+    const bool done = SetVarcharLength(connection.attachment(), table, field, length, connection.activeTransaction());
+    connection.forgetTableInfo();
+    return done;
+}
+
+bool GeneratorExists(data::Connection &connection, const QString &name)
+{
+    OpenForTest open(connection);
+    return GeneratorExists(open.attachment(), name, open.transaction());
+}
+
+void CreateGenerator(data::Connection &connection, const QString &name, qint64 startValue)
+{
+    OpenForTest open(connection);
+    CreateGenerator(open.attachment(), name, startValue, open.transaction());
+}
+
+qint64 GetGeneratorValue(data::Connection &connection, const QString &name)
+{
+    OpenForTest open(connection);
+    return GetGeneratorValue(open.attachment(), name, open.transaction());
+}
+
+void SetGeneratorValue(data::Connection &connection, const QString &name, qint64 value)
+{
+    OpenForTest open(connection);
+    SetGeneratorValue(open.attachment(), name, value, open.transaction());
+}
+
+QString BuildSelectFieldList(data::Connection *connection, const QString &table)
+{
+    return BuildSelectFieldList(connection ? &connection->attachment() : nullptr, table);
+}
+
+QString ExpandSelectStar(data::Connection &connection, const QString &sql, const QString &exclusions)
+{
+    return ExpandSelectStar(connection.attachment(), sql, exclusions);
 }

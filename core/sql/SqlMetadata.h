@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace data {
+class Connection;
+}
 namespace fb {
 class Attachment;
 class Transaction;
@@ -52,3 +55,20 @@ QString BuildSelectFieldList(fb::Attachment *db, const QString &table);
 // text form in StatementBuilders.h); the columns come from the table, or from
 // the statement itself when the table has none (a procedure).
 QString ExpandSelectStar(fb::Attachment &db, const QString &sql, const QString &exclusions);
+
+// The same on a connection of the dataset layer, in its explicit transaction
+// while one runs. The key fields, the counts, the column change and the star
+// expansion open a closed connection and leave it open; the field and
+// generator routines close it again when they opened it.
+QString GetPrimaryKeyFields(data::Connection *connection, const QString &table, bool usePrimaryKey);
+QString GetTableKeyFields(data::Connection *connection, const QString &table);
+bool FieldExists(data::Connection &connection, const QString &table, const QString &field);
+int CountRecords(data::Connection &connection, const QString &table, const QString &extraSql);
+int CountTableRecords(data::Connection &connection, const QString &table);
+bool SetVarcharLength(data::Connection &connection, const QString &table, const QString &field, int length);
+bool GeneratorExists(data::Connection &connection, const QString &name);
+void CreateGenerator(data::Connection &connection, const QString &name, qint64 startValue);
+qint64 GetGeneratorValue(data::Connection &connection, const QString &name);
+void SetGeneratorValue(data::Connection &connection, const QString &name, qint64 value);
+QString BuildSelectFieldList(data::Connection *connection, const QString &table);
+QString ExpandSelectStar(data::Connection &connection, const QString &sql, const QString &exclusions);

@@ -1,5 +1,7 @@
 #include "core/util/DataFiles.h"
 
+#include "platform/system/AppDataFolder.h"
+
 #include "core/util/AppError.h"
 #include "core/util/SystemInfo.h"
 
@@ -62,12 +64,7 @@ QString GetDataFileName(const QString &extension, const QString &programFile)
 
 QString GetCommonAppDataDir()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() && !qEnvironmentVariableIsEmpty("HOME"))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    if (base.isEmpty())
-        return QDir::currentPath() + u'/';
-    const QString folder = base + QStringLiteral("/Heftarchiv");
+    const QString folder = sys::appDataFolder();
     if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder + u'/';

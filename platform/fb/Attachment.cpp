@@ -88,15 +88,11 @@ Attachment &Attachment::operator=(Attachment &&other) noexcept
 
 void Attachment::release() noexcept
 {
-    if (!m_handle)
-        return;
-    Status st;
-    m_handle->detach(&st);
-    if (st.failed()) {
-        // A broken connection cannot detach; drop our reference all the same.
-        m_handle->release();
+    try {
+        detach();
+    } catch (const Error &) {
+        // Nothing to report from a destructor: the reference is dropped either way.
     }
-    m_handle = nullptr;
 }
 
 void Attachment::detach()
@@ -106,6 +102,7 @@ void Attachment::detach()
     Status st;
     m_handle->detach(&st);
     if (st.failed()) {
+        // A broken connection cannot detach; drop our reference all the same.
         m_handle->release();
         m_handle = nullptr;
         st.raise(QStringLiteral("Trennen der Datenbankverbindung fehlgeschlagen."));

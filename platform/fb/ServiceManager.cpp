@@ -82,6 +82,17 @@ void ServiceManager::drain(const LineCallback &onLine, const QString &what)
     detach();
 }
 
+void ServiceManager::run(Xpb &spb, const QString &what, const LineCallback &onLine)
+{
+    Status st;
+    m_service->start(&st, spb.length(), spb.buffer());
+    if (st.failed()) {
+        detach();
+        st.raise(QStringLiteral("%1 konnte nicht gestartet werden.").arg(what));
+    }
+    drain(onLine, what);
+}
+
 void ServiceManager::backup(const QString &database, const QStringList &backupFiles, const BackupOptions &options,
                             const LineCallback &onLine)
 {
@@ -104,13 +115,7 @@ void ServiceManager::backup(const QString &database, const QStringList &backupFi
     spb.integer(isc_spb_options, flags);
     if (options.verbose)
         spb.tag(isc_spb_verbose);
-    Status st;
-    m_service->start(&st, spb.length(), spb.buffer());
-    if (st.failed()) {
-        detach();
-        st.raise(QStringLiteral("Das Backup konnte nicht gestartet werden."));
-    }
-    drain(onLine, QStringLiteral("Das Backup"));
+    run(spb, QStringLiteral("Das Backup"), onLine);
 }
 
 void ServiceManager::restore(const QStringList &backupFiles, const QList<RestoreFile> &databaseFiles,
@@ -140,13 +145,7 @@ void ServiceManager::restore(const QStringList &backupFiles, const QList<Restore
         spb.integer(isc_spb_res_page_size, options.pageSize);
     if (options.verbose)
         spb.tag(isc_spb_verbose);
-    Status st;
-    m_service->start(&st, spb.length(), spb.buffer());
-    if (st.failed()) {
-        detach();
-        st.raise(QStringLiteral("Der Restore konnte nicht gestartet werden."));
-    }
-    drain(onLine, QStringLiteral("Der Restore"));
+    run(spb, QStringLiteral("Der Restore"), onLine);
 }
 
 } // namespace fb

@@ -11,6 +11,10 @@ class IService;
 
 namespace fb {
 
+namespace detail {
+class Xpb;
+}
+
 struct BackupOptions {
     bool ignoreChecksums = false;
     bool ignoreLimbo = false;
@@ -64,6 +68,7 @@ public:
 private:
     void attach();
     void detach() noexcept;
+    void run(detail::Xpb &spb, const QString &what, const LineCallback &onLine);
     void drain(const LineCallback &onLine, const QString &what);
 
     QString m_host;

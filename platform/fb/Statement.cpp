@@ -120,11 +120,22 @@ QString columnLabel(const Column &c, int index)
 
 double floatToDouble(float f)
 {
-    // The shortest decimal form of the float, so that 1.1 stays 1.1 and not 1.100000023841858.
+    // The float's shortest decimal form, so that 1.1 reads as 1.1 and not as
+    // 1.100000023841858. Prices and values have few decimals: try those first.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double d = double(f);
+    const double magnitude = std::fabs(d);
+    if (magnitude >= 1e-3 && magnitude < 1e9) {
+        for (double power : kPowers) {
+            const double candidate = std::round(d * power) / power;
+            if (float(candidate) == f)
+                return candidate;
+        }
+    }
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
     if (ec != std::errc())
-        return double(f);
+        return d;
     *end = '\0';
     return std::strtod(buf, nullptr);
 }

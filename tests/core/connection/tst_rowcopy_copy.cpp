@@ -7,6 +7,7 @@
 #include "platform/fb/Transaction.h"
 #include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/SilentAbort.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
@@ -14,14 +15,6 @@
 using testsupport::exec;
 
 namespace {
-
-// Collects what the copy hands to the application's exception handler.
-class RecordingHandler : public ui::ExceptionHandler
-{
-public:
-    QStringList messages;
-    void handleException(const std::exception &error) override { messages.append(ui::errorMessage(error)); }
-};
 
 const QString hefteTable = QStringLiteral(
     "CREATE TABLE HEFTE (OWNER CHAR(4) NOT NULL, SERIENTITEL VARCHAR(60) NOT NULL, "
@@ -93,6 +86,7 @@ private slots:
     void insertsIntoEmptyDestination();
     void versionTest_data();
     void versionTest();
+    void versionTestRowAfterRow();
     void versionFieldMissingInSelectSwitchesTestOff();
     void repeatedImportMakesNoDuplicate_data();
     void repeatedImportMakesNoDuplicate();
@@ -113,7 +107,7 @@ private:
     fb::Attachment m_source;
     fb::Attachment m_destination;
     std::unique_ptr<ui::ApplicationObject> m_app;
-    RecordingHandler m_handler;
+    testsupport::RecordingExceptionHandler m_handler;
     QList<QList<int>> m_progress;
 };
 
@@ -206,6 +200,45 @@ void TestRowCopy::versionTest()
     QCOMPARE(count(m_destination), 1);
 }
 
+void TestRowCopy::versionTestRowAfterRow()
+{
+    // Found and missing partners in turn, so that every path follows every other.
+    struct Case {
+        int nr;
+        QVariant source;
+        QVariant destination;  // "missing" for no partner row
+        bool changed;
+    };
+    const QVariant missing = QStringLiteral("missing");
+    const QList<Case> cases{
+        {1, 2, 1, true},        {2, 2, 2, false},         {3, 2, 5, false},   {4, 2, QVariant(), true},
+        {5, 3, missing, true},  {6, 3, missing, true},    {7, 3, 2, true},    {8, QVariant(), 1, false},
+        {9, QVariant(), 0, true}, {10, 4, missing, true}, {11, 4, 4, false},  {12, 5, 4, true},
+    };
+    for (const Case &c : cases) {
+        insert(m_source, Issue{.nr = c.nr, .version = c.source, .title = QStringLiteral("neu"),
+                               .ausgabe = c.nr % 2 ? QVariant() : QVariant(QStringLiteral("A"))});
+        if (c.destination != missing)
+            insert(m_destination, Issue{.nr = c.nr, .version = c.destination, .title = QStringLiteral("alt"),
+                                        .ausgabe = c.nr % 2 ? QVariant() : QVariant(QStringLiteral("A"))});
+    }
+    QCOMPARE(copy(selectAll + QStringLiteral(" order by HEFTNR"), QStringLiteral("SATZVERSION")), CopyResult::Copied);
+    for (const Case &c : cases) {
+        const QString title = valueOf(m_destination, QStringLiteral("HEFTTITEL"), c.nr).toString();
+        QVERIFY2(title == (c.changed ? QStringLiteral("neu") : QStringLiteral("alt")),
+                 qPrintable(QStringLiteral("issue %1: %2").arg(c.nr).arg(title)));
+    }
+    QCOMPARE(CopyInsertCount, 3);
+    QCOMPARE(CopyUpdateCount, 9);
+    QCOMPARE(count(m_destination), 12);
+
+    // Once more without a version test: every row is overwritten, none added.
+    exec(m_source, QStringLiteral("UPDATE HEFTE SET HEFTTITEL = 'dritte'"));
+    QCOMPARE(copy(selectAll + QStringLiteral(" order by HEFTNR"), QString()), CopyResult::Copied);
+    QCOMPARE(CopyUpdateCount, 12);
+    QCOMPARE(count(m_destination, QStringLiteral("WHERE HEFTTITEL = 'dritte'")), 12);
+}
+
 void TestRowCopy::versionFieldMissingInSelectSwitchesTestOff()
 {
     insert(m_source, Issue{.version = 1, .title = QStringLiteral("neu")});
@@ -285,16 +318,18 @@ void TestRowCopy::cancelAfterTenRowsCommitsTen()
 
 void TestRowCopy::noInsertModeSkipsMissingRows()
 {
-    for (int nr = 1; nr <= 3; ++nr)
+    for (int nr = 1; nr <= 4; ++nr)
         insert(m_source, Issue{.nr = nr, .title = QStringLiteral("neu")});
     insert(m_destination, Issue{.nr = 2, .title = QStringLiteral("alt")});
+    insert(m_destination, Issue{.nr = 3, .title = QStringLiteral("alt")});
     CopyNoInsert = true;
-    QCOMPARE(copy(selectAll, QString()), CopyResult::Copied);
+    QCOMPARE(copy(selectAll + QStringLiteral(" order by HEFTNR"), QString()), CopyResult::Copied);
     QVERIFY(CopyNoInsert);
     CopyNoInsert = false;
-    QCOMPARE(count(m_destination), 1);
+    QCOMPARE(count(m_destination), 2);
     QCOMPARE(valueOf(m_destination, QStringLiteral("HEFTTITEL"), 2).toString(), QStringLiteral("neu"));
-    QCOMPARE(CopyUpdateCount, 1);
+    QCOMPARE(valueOf(m_destination, QStringLiteral("HEFTTITEL"), 3).toString(), QStringLiteral("neu"));
+    QCOMPARE(CopyUpdateCount, 2);
     QCOMPARE(CopyInsertCount, 0);
 }
 

@@ -3,18 +3,12 @@
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "platform/widgets/ApplicationObject.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QTest>
 
 namespace {
-
-class RecordingHandler : public ui::ExceptionHandler
-{
-public:
-    QStringList messages;
-    void handleException(const std::exception &error) override { messages.append(ui::errorMessage(error)); }
-};
 
 FieldDef def(const QString &name, FieldDefType type, int size = 0, int precision = 0, bool required = false)
 {
@@ -162,7 +156,7 @@ void TestFieldDefs::compare()
     QFETCH(QVector<FieldDef>, b);
     QFETCH(QString, message);
     ui::ApplicationObject app;
-    RecordingHandler handler;
+    testsupport::RecordingExceptionHandler handler;
     app.installExceptionHandler(&handler);
     const QVector<FieldDef> a{def(QStringLiteral("A"), FieldDefType::String), def(QStringLiteral("B"), FieldDefType::Memo)};
     QCOMPARE(CompareFieldLists(a, b), message.isEmpty());

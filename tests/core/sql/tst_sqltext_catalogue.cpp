@@ -151,7 +151,7 @@ void TestCatalogue::generators()
 void TestCatalogue::selectFieldList()
 {
     try {
-        BuildSelectFieldList(nullptr, QStringLiteral("SERIEN"));
+        BuildSelectFieldList(static_cast<fb::Attachment *>(nullptr), QStringLiteral("SERIEN"));
         QFAIL("no error without a connection");
     } catch (const AppError &e) {
         QCOMPARE(e.message(), QStringLiteral("SQLConnection not assigned."));
