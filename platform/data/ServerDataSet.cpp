@@ -4,8 +4,9 @@ namespace data {
 
 namespace {
 
-// The first packet is small so that the first record shows at once.
-const int FirstPacket = 32;
+// The first record shows at once; a grid's first page follows, then full packets.
+const int FirstPacket = 1;
+const int SecondPacket = 64;
 
 bool sameFamily(FieldType a, FieldType b)
 {
@@ -275,6 +276,8 @@ int ServerDataSet::packetSize() const
 {
     if (storeSize() == 0)
         return FirstPacket;
+    if (storeSize() < SecondPacket)
+        return SecondPacket;
     return m_packetRecords > 0 ? m_packetRecords : 1000000000;
 }
 

@@ -45,6 +45,9 @@ public:
     void clear();
 
     unsigned char *data() { return reinterpret_cast<unsigned char *>(m_buffer.data()); }
+    // The buffer as the server filled it, for readers that decode the columns
+    // themselves (column(i).offset and nullOffset say where each value lies).
+    const unsigned char *constData() const { return reinterpret_cast<const unsigned char *>(m_buffer.constData()); }
     Firebird::IMessageMetadata *metadata() const;
     const detail::MessageLayout *layout() const { return m_layout.get(); }
 

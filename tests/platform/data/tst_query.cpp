@@ -259,10 +259,12 @@ private slots:
         Query query;
         query.setConnection(m_sql.get());
         query.setSql(QStringLiteral("select * from SERIEN"));
+        query.prepare();
         query.open();
         m_sql->close();
         QVERIFY(!m_sql->isConnected());
         QVERIFY(!query.isActive());
+        QVERIFY(!query.isPrepared()); // its statement went with the attachment
         QVERIFY(ds->isActive());
         QCOMPARE(ds->recordCount(), 5);
         ds->last();
@@ -274,6 +276,8 @@ private slots:
         ds->refresh(); // opens the connection again
         QVERIFY(m_sql->isConnected());
         QCOMPARE(ds->recordCount(), 4);
+        query.open();
+        QCOMPARE(query.recordCount(), 2);
     }
 
     void catalogueNames()

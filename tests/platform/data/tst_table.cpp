@@ -493,6 +493,42 @@ private slots:
         QCOMPARE(t->recNo(), 500);
     }
 
+    void aLostConnectionIsAnError()
+    {
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 500) DO BEGIN "
+                               "INSERT INTO LISTE (ID) VALUES (:I); I = I + 1; END END"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->open();
+        int id = 0;
+        m_db->read([&](fb::Transaction& tr) {
+            fb::Statement st(m_db->attachment(), tr, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+            fb::ResultSet rs = st.openCursor();
+            rs.next();
+            id = rs.value(0).toInt();
+        });
+        // Another attachment ends ours, as a server shutdown would.
+        execSql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(id));
+        try {
+            t->last();
+            QFAIL("read on after the connection was gone");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.isConnectionLost(), qPrintable(e.message()));
+        }
+        t->edit();
+        f(*t, "WERT").setAsString(QStringLiteral("x"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->post());
+        QCOMPARE(t->state(), DataSetState::Edit);
+        t->cancel();
+        try {
+            m_db->close();
+        } catch (const DatabaseError&) {
+        }
+        QVERIFY(!t->isActive());
+        t->open();
+        t->last();
+        QCOMPARE(t->recNo(), 500);
+    }
+
     void unknownDatabaseAndTable()
     {
         Table t;
