@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/datamodule/BdeDatabase.h"
 #include "core/datamodule/KeyChangeWatch.h"
 #include "core/datamodule/ScreenFacts.h"
 
@@ -130,7 +129,7 @@ public:
     QString GetDataSourceOwner(const data::DataSource *source) const;
 
     // ---- Components
-    BdeDatabase *DatabaseVuzure;
+    data::Database *DatabaseVuzure;
     data::Table *TblSerien;
     data::Table *TblHefte;
     data::Table *TblGeschichten;
@@ -212,6 +211,8 @@ private:
     void createFields();
     void wireHandlers();
     void UpdateDatabase();
+    // The table connection on the alias's database with the administrator's login.
+    void pointDatabaseAtAlias();
     // Deletes the existing series row with the key of the series being saved
     // and merges the issues; true when the save is to be tried again.
     bool overwriteSeries(data::DataSet &dataSet);

@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(counted, 3);
         QVERIFY(messages().texts().isEmpty());
 
-        BdeDatabase *exported = OpenBdeIBDatabase(exportPath(), "SYSDBA", AdminPassword, "EXPORTCHECK", true);
+        data::Database *exported = OpenBdeIBDatabase(exportPath(), "SYSDBA", AdminPassword, "EXPORTCHECK", true);
         QVERIFY(exported);
         QCOMPARE(CountRecords(exported->attachment(), "HEFTE", QString()), 3);
         QCOMPARE(dm().CountBdeRecords("EXPORTCHECK", "HEFTE", "WHERE HEFTNR > 1"), 2);
@@ -479,7 +479,7 @@ private slots:
             db().insertIssue("0001", "Serie", kVon, number);
         startModule();
         QVERIFY(dm().CreateSkarbExportDataBaseFile(exportPath()));
-        std::unique_ptr<BdeDatabase> target(OpenBdeIBDatabase(exportPath(), "SYSDBA", AdminPassword, "TARGET", true));
+        std::unique_ptr<data::Database> target(OpenBdeIBDatabase(exportPath(), "SYSDBA", AdminPassword, "TARGET", true));
         QVERIFY(target);
         data::Table destination;
         destination.setDatabase(target.get());
