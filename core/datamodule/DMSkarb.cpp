@@ -164,18 +164,14 @@ void TDMSkarb::createComponents()
                                                        "GESCHICHTEN.HEFTNUMMER = :HEFTNR"),
                                         DatabaseVuzure);
     QryBatchMoveGeschichten->setDataSource(DSBatchMoveHefte);
-    QRYSuchBildInHefte = makeQuery(this, QStringLiteral("QRYSuchBildInHefte"),
-                                   QStringLiteral("select Bild from Hefte\r\n"
-                                                  "where\r\n"
-                                                  "OWNER = :OWNER and\r\n"
-                                                  "SERIENTITEL = :SERIENTITEL and\r\n"
-                                                  "SERIENERSCHDATUM = :SERIENERSCHDATUM and\r\n"
-                                                  "VERLAG = :VERLAG and\r\n"
-                                                  "SERIENUNTERTITEL = :SERIENUNTERTITEL and\r\n"
-                                                  "HEFTNR = :HEFTNUMMER and\r\n"
-                                                  "AUSGABE = :AUSGABE"),
-                                   DatabaseVuzure);
-    QRYSuchBildInHefte->setDataSource(DSGeschichten);
+    // The issue of the current story by its key, with its picture. A table
+    // rather than a query of the picture, so that the picture is read by key
+    // when a control shows it and moving through the stories reads none.
+    QRYSuchBildInHefte = makeTable(QStringLiteral("QRYSuchBildInHefte"), QStringLiteral("HEFTE"),
+                                   QStringLiteral("HEFTE_SERIE_ED_V_UT_NR_AUSG"));
+    QRYSuchBildInHefte->setMasterSource(DSGeschichten);
+    QRYSuchBildInHefte->setMasterFields(
+        QStringLiteral("OWNER;SERIENTITEL;SERIENERSCHDATUM;VERLAG;SERIENUNTERTITEL;HEFTNUMMER;AUSGABE"));
     DSSuchBildInHefte = makeSource(this, QStringLiteral("DSSuchBildInHefte"), QRYSuchBildInHefte);
 
     SkarbSQLConnection = new data::SqlConnection(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datamodule/GridTexts.h"
 #include "core/datamodule/KeyChangeWatch.h"
 #include "core/datamodule/ScreenFacts.h"
 
@@ -139,7 +140,8 @@ public:
     data::Query *QryCount;
     data::Query *QryBatchMoveHefte;
     data::Query *QryBatchMoveGeschichten;
-    data::Query *QRYSuchBildInHefte;
+    // The cover of the current story's issue; the picture is read only when it is shown.
+    data::Table *QRYSuchBildInHefte;
 
     data::SqlConnection *SkarbSQLConnection;
     data::CachedDataSet *TblLookup;
@@ -161,6 +163,7 @@ public:
     data::DataSource *DSLookupBeilage;
 
     TMultiCurrency *MultiCurrency;
+    const TwwIntl wwIntl1;
 
     // The ten datasets that OpenAllDataSets opens, in its order.
     QList<data::DataSet *> startDataSets() const;

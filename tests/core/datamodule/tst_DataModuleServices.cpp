@@ -390,6 +390,27 @@ private slots:
         QCOMPARE(values.value(1).toString(), QStringLiteral("Serie"));
     }
 
+    void pictureOfTheCurrentStorysIssue()
+    {
+        db().insertSeries("0001", "Serie", kVon);
+        for (int number : {1, 2}) {
+            db().insertIssue("0001", "Serie", kVon, number);
+            db().insertStory("0001", "Serie", kVon, number, 1);
+        }
+        db().exec("UPDATE HEFTE SET BILD = 'cover ' || HEFTNR");
+        startModule();
+        data::DataSet &picture = *dm().QRYSuchBildInHefte;
+        QCOMPARE(picture.recordCount(), 1);
+        QCOMPARE(picture.fieldByName("BILD").asBytes(), QByteArray("cover 1"));
+        dm().TblGeschichten->last();
+        QCOMPARE(picture.fieldByName("HEFTNR").asInteger(), 2);
+        QCOMPARE(picture.fieldByName("BILD").asBytes(), QByteArray("cover 2"));
+        // A story whose issue is missing shows no picture.
+        db().exec("DELETE FROM HEFTE WHERE HEFTNR = 1");
+        dm().TblGeschichten->first();
+        QVERIFY(picture.isEmpty());
+    }
+
     void locateSameRecord()
     {
         db().insertSeries("0001", "Serie", kVon);
