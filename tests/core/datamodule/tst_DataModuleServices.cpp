@@ -16,16 +16,6 @@ namespace {
 
 const QDateTime kVon = DataModuleFixture::date(1990, 1, 1);
 
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::exception &error) {
-        return ui::errorMessage(error);
-    }
-    return QString();
-}
-
 } // namespace
 
 class TestDataModuleServices : public QObject
@@ -33,40 +23,25 @@ class TestDataModuleServices : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ui::ApplicationObject> m_application;
-    std::unique_ptr<DataModuleFixture> m_fixture;
-    std::unique_ptr<TDMSkarb> m_module;
+    DataModuleSession m_session;
 
-    DataModuleFixture &db() { return *m_fixture; }
-    TDMSkarb &dm() { return *m_module; }
-    ui::MessageScript &messages() { return m_fixture->messages; }
+    DataModuleFixture &db() { return m_session.db(); }
+    TDMSkarb &dm() { return m_session.dm(); }
+    ui::MessageScript &messages() { return m_session.messages(); }
+    void startModule() { m_session.startModule(); }
+    int count(const QString &sql, const QVariantList &params = {}) { return m_session.count(sql, params); }
 
-    void startModule()
-    {
-        m_module = m_fixture->start();
-        QVERIFY(m_module->TblSerien->isActive());
-        messages().clear();
-    }
-
-    int count(const QString &sql, const QVariantList &params = {}) { return db().value(sql, params).toInt(); }
-
-    QString exportPath() const { return m_fixture->path(QFileInfo(ExportDBName()).fileName()); }
+    QString exportPath() { return db().path(QFileInfo(ExportDBName()).fileName()); }
 
 private slots:
     void init()
     {
-        m_application = std::make_unique<ui::ApplicationObject>(QStringLiteral("Heftarchiv"));
-        m_fixture = std::make_unique<DataModuleFixture>();
-        m_fixture->createDatabase();
-        m_fixture->writeSettings(m_fixture->databasePath());
+        m_session.begin();
     }
 
     void cleanup()
     {
-        if (m_module)
-            DataModuleFixture::finish(m_module);
-        m_fixture.reset();
-        m_application.reset();
+        m_session.end();
     }
 
     // ---- issue numbers
@@ -244,9 +219,9 @@ private slots:
         series.setIndexName("SERIEN_TITEL_ED_VERLAG_UT");
         // A new series keeps its default subtitle, a single blank.
         QVERIFY(series.locate("TITEL;SERIENUNTERTITEL", QVariantList{"Zweite", " "}));
-        dm().SaveHistoryDataSet(m_fixture->iniPath(), series);
+        dm().SaveHistoryDataSet(db().iniPath(), series);
 
-        const sys::IniFile ini(m_fixture->iniPath());
+        const sys::IniFile ini(db().iniPath());
         QCOMPARE(ini.readString("HISTORYDATASET_TblSerien", "INDEXFIELDS"),
                  QStringLiteral("OWNER;TITEL;VON;VERLAG;SERIENUNTERTITEL"));
         QCOMPARE(ini.readString("HISTORYDATASET_TblSerien", "1"), QStringLiteral("Zweite"));
@@ -255,15 +230,15 @@ private slots:
 
         series.first();
         QCOMPARE(series.fieldByName("TITEL").asString(), QStringLiteral("Erste"));
-        dm().LoadHistoryDataSet(m_fixture->iniPath(), series);
+        dm().LoadHistoryDataSet(db().iniPath(), series);
         QCOMPARE(series.fieldByName("TITEL").asString(), QStringLiteral("Zweite"));
         QCOMPARE(series.fieldByName("SERIENUNTERTITEL").asString(), QStringLiteral(" "));
         QVERIFY(!ProgIniFile());
 
         // A record that is gone leaves the table where it is.
         series.first();
-        sys::IniFile(m_fixture->iniPath()).writeString("HISTORYDATASET_TblSerien", "1", "Weg");
-        dm().LoadHistoryDataSet(m_fixture->iniPath(), series);
+        sys::IniFile(db().iniPath()).writeString("HISTORYDATASET_TblSerien", "1", "Weg");
+        dm().LoadHistoryDataSet(db().iniPath(), series);
         QCOMPARE(series.fieldByName("TITEL").asString(), QStringLiteral("Erste"));
         QVERIFY(messages().texts().isEmpty());
     }
