@@ -29,22 +29,6 @@ QString screenMessage()
     return QStringLiteral("Dieses Programm sollte eine\rAuflösung von 1024 x 768 Pixel\rund eine Highcolor Farbpalette\rhaben.");
 }
 
-// The settings file stays open for the connection set-up and is closed on every way out.
-class IniSession
-{
-public:
-    IniSession() : m_open(OpenIni(IniFileName())) {}
-    ~IniSession()
-    {
-        if (m_open)
-            CloseIni();
-    }
-    bool isOpen() const { return m_open; }
-
-private:
-    bool m_open;
-};
-
 data::Query *makeQuery(QObject *owner, const QString &name, const QString &sql, data::Connection *connection)
 {
     auto *query = new data::Query(owner);
@@ -267,7 +251,7 @@ void TDMSkarb::UpdateDatabase()
 
 void TDMSkarb::ConnectDatabase()
 {
-    const IniSession ini;
+    const IniUse ini;
     if (!ini.isOpen())
         return;
     QString path;
