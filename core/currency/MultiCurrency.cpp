@@ -14,11 +14,20 @@ TMCurrencyField::TMCurrencyField(const QString &fieldName)
 void TMCurrencyField::SetShowAsMulti(bool show)
 {
     m_showAsMulti = show;
+    redrawControls();
 }
 
 void TMCurrencyField::SetEuroSign(const QString &euroSign)
 {
     m_euroSign = euroSign;
+    redrawControls();
+}
+
+void TMCurrencyField::redrawControls()
+{
+    // The stored value is unchanged; only its text is, so the controls show it anew.
+    if (data::DataSet *ds = dataSet(); ds && ds->isActive())
+        ds->notifyDataSetChanged();
 }
 
 QString TMCurrencyField::GetCurrencySymbol() const

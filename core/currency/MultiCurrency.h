@@ -28,6 +28,7 @@ public:
     void setAsFloat(double value) override;
 
 private:
+    void redrawControls();
     bool m_showAsMulti = false;
     QString m_euroSign = QStringLiteral("€");
 };

@@ -114,6 +114,15 @@ int BatchMove::execute()
     if (!wasActive)
         m_source.open();
     const data::Bookmark position = m_source.bookmark();
+    // Back to the record the source stood on; the move's own error is the one that counts.
+    auto restorePosition = [&] {
+        try {
+            if (position.isValid() && m_source.bookmarkValid(position))
+                m_source.gotoBookmark(position);
+        } catch (...) {
+        }
+        m_source.enableControls();
+    };
     int moved = 0;
     m_source.disableControls();
     try {
@@ -131,14 +140,10 @@ int BatchMove::execute()
             }
         });
     } catch (...) {
-        if (position.isValid() && m_source.bookmarkValid(position))
-            m_source.gotoBookmark(position);
-        m_source.enableControls();
+        restorePosition();
         throw;
     }
-    if (position.isValid() && m_source.bookmarkValid(position))
-        m_source.gotoBookmark(position);
-    m_source.enableControls();
+    restorePosition();
     if (!wasActive)
         m_source.close();
     return moved;

@@ -3,11 +3,12 @@
 #include "core/currency/MultiCurrency.h"
 #include "core/datamodule/StartupSplash.h"
 #include "core/datamodule/WaitEnd.h"
+#include "core/connection/ConnectionFactory.h"
 #include "core/dbserver/BdeAlias.h"
+#include "core/dbserver/BdeDatabase.h"
 #include "core/dbserver/ServerStart.h"
 #include "core/schema/SchemaUpgrade.h"
 #include "core/settings/ProgIni.h"
-#include "core/sql/SqlText.h"
 #include "core/util/AppError.h"
 #include "core/util/DatabaseFiles.h"
 #include "platform/system/RegistryStore.h"
@@ -27,40 +28,6 @@ QString screenMessage()
 {
     return QStringLiteral("Dieses Programm sollte eine\rAuflösung von 1024 x 768 Pixel\rund eine Highcolor Farbpalette\rhaben.");
 }
-
-// Points the SQL connection at a database; a connected one must not be moved.
-void pointSqlConnection(data::SqlConnection &connection, const QString &database, const QString &userName,
-                        const QString &password)
-{
-    const QString library = GetIBDriverLibrary().toUpper();
-    if (connection.param(QStringLiteral("Database")).toUpper() == database.toUpper()
-        && connection.param(QStringLiteral("User_Name")).toUpper() == userName.toUpper()
-        && connection.param(QStringLiteral("Password")) == password
-        && connection.param(QStringLiteral("LibraryName")).toUpper() == library)
-        return;
-    if (connection.isConnected())
-        throw AppError(QStringLiteral("SqlConnection [%1] just connected.").arg(connection.componentName()));
-    connection.setParam(QStringLiteral("LibraryName"), library);
-    connection.setParam(QStringLiteral("Database"), database);
-    connection.setParam(QStringLiteral("User_Name"), userName);
-    connection.setParam(QStringLiteral("Password"), password);
-}
-
-// The settings file stays open for the connection set-up and is closed on every way out.
-class IniSession
-{
-public:
-    IniSession() : m_open(OpenIni(IniFileName())) {}
-    ~IniSession()
-    {
-        if (m_open)
-            CloseIni();
-    }
-    bool isOpen() const { return m_open; }
-
-private:
-    bool m_open;
-};
 
 data::Query *makeQuery(QObject *owner, const QString &name, const QString &sql, data::Connection *connection)
 {
@@ -113,12 +80,15 @@ TDMSkarb::~TDMSkarb()
 
 void TDMSkarb::createComponents()
 {
-    DatabaseVuzure = new BdeDatabase(this);
+    // The tables find their connection by its database name; its database
+    // file comes from the alias when the connection is set up.
+    DatabaseVuzure = new data::Database(this);
     DatabaseVuzure->setObjectName(QStringLiteral("DatabaseVuzure"));
-    DatabaseVuzure->setAliasName(kAlias);
     DatabaseVuzure->setDatabaseName(kDatabaseName);
-    DatabaseVuzure->setParams({QStringLiteral("USER NAME=SYSDBA"), QStringLiteral("PASSWORD=") + DefaultSysdbaPassword(),
-                               QStringLiteral("LANGDRIVER=intl850"), QStringLiteral("SQLQRYMODE=SERVER")});
+    fb::ConnectParams login;
+    login.user = QStringLiteral("SYSDBA");
+    login.password = DefaultSysdbaPassword();
+    DatabaseVuzure->setConnectParams(login);
 
     auto makeTable = [this](const QString &name, const QString &table, const QString &index) {
         auto *t = new data::Table(this);
@@ -178,18 +148,14 @@ void TDMSkarb::createComponents()
                                                        "GESCHICHTEN.HEFTNUMMER = :HEFTNR"),
                                         DatabaseVuzure);
     QryBatchMoveGeschichten->setDataSource(DSBatchMoveHefte);
-    QRYSuchBildInHefte = makeQuery(this, QStringLiteral("QRYSuchBildInHefte"),
-                                   QStringLiteral("select Bild from Hefte\r\n"
-                                                  "where\r\n"
-                                                  "OWNER = :OWNER and\r\n"
-                                                  "SERIENTITEL = :SERIENTITEL and\r\n"
-                                                  "SERIENERSCHDATUM = :SERIENERSCHDATUM and\r\n"
-                                                  "VERLAG = :VERLAG and\r\n"
-                                                  "SERIENUNTERTITEL = :SERIENUNTERTITEL and\r\n"
-                                                  "HEFTNR = :HEFTNUMMER and\r\n"
-                                                  "AUSGABE = :AUSGABE"),
-                                   DatabaseVuzure);
-    QRYSuchBildInHefte->setDataSource(DSGeschichten);
+    // The issue of the current story by its key, with its picture. A table
+    // rather than a query of the picture, so that the picture is read by key
+    // when a control shows it and moving through the stories reads none.
+    QRYSuchBildInHefte = makeTable(QStringLiteral("QRYSuchBildInHefte"), QStringLiteral("HEFTE"),
+                                   QStringLiteral("HEFTE_SERIE_ED_V_UT_NR_AUSG"));
+    QRYSuchBildInHefte->setMasterSource(DSGeschichten);
+    QRYSuchBildInHefte->setMasterFields(
+        QStringLiteral("OWNER;SERIENTITEL;SERIENERSCHDATUM;VERLAG;SERIENUNTERTITEL;HEFTNUMMER;AUSGABE"));
     DSSuchBildInHefte = makeSource(this, QStringLiteral("DSSuchBildInHefte"), QRYSuchBildInHefte);
 
     SkarbSQLConnection = new data::SqlConnection(this);
@@ -285,7 +251,7 @@ void TDMSkarb::UpdateDatabase()
 
 void TDMSkarb::ConnectDatabase()
 {
-    const IniSession ini;
+    const IniUse ini;
     if (!ini.isOpen())
         return;
     QString path;
@@ -303,7 +269,7 @@ void TDMSkarb::ConnectDatabase()
         SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
     } else {
         // Older installations keep the path only in the alias.
-        const QString aliasPath = GetAliasServerName(DatabaseVuzure->aliasName());
+        const QString aliasPath = GetAliasServerName(kAlias);
         ClearReadOnlyAttr(aliasPath);
         effective = OfferFdbRename(aliasPath);
         if (effective.compare(aliasPath, Qt::CaseInsensitive) != 0) {
@@ -312,14 +278,24 @@ void TDMSkarb::ConnectDatabase()
             SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
         }
     }
-    DatabaseVuzure->applyParams();
+    pointDatabaseAtAlias();
     EnsureDatabaseServer(effective);
-    pointSqlConnection(*SkarbSQLConnection, effective, QStringLiteral("SYSDBA"), AdminPassword);
+    SetSQLConnectionParams(*SkarbSQLConnection, effective, QStringLiteral("SYSDBA"), AdminPassword);
+}
+
+void TDMSkarb::pointDatabaseAtAlias()
+{
+    const QString path = GetAliasServerName(kAlias);
+    if (path == DatabaseVuzure->connectParams().database)
+        return;
+    fb::ConnectParams params = DatabaseVuzure->connectParams();
+    params.database = path;
+    DatabaseVuzure->setConnectParams(params);
 }
 
 void TDMSkarb::OpenAllDataSets()
 {
-    DatabaseVuzure->applyParams();
+    pointDatabaseAtAlias();
     for (data::DataSet *dataSet : startDataSets()) {
         dataSet->open();
         CurrentStartupSplash().StepSplash();
@@ -329,7 +305,7 @@ void TDMSkarb::OpenAllDataSets()
 bool TDMSkarb::CloseAllDataSets()
 {
     try {
-        DatabaseVuzure->disconnect();
+        DatabaseVuzure->close();
         SkarbSQLConnection->close();
         SDS_SearchIncTitel->setActive(false);
         SDSLookupBeilage->close();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/datamodule/BdeDatabase.h"
+#include "core/datamodule/GridTexts.h"
 #include "core/datamodule/KeyChangeWatch.h"
 #include "core/datamodule/ScreenFacts.h"
 
@@ -130,7 +130,7 @@ public:
     QString GetDataSourceOwner(const data::DataSource *source) const;
 
     // ---- Components
-    BdeDatabase *DatabaseVuzure;
+    data::Database *DatabaseVuzure;
     data::Table *TblSerien;
     data::Table *TblHefte;
     data::Table *TblGeschichten;
@@ -140,7 +140,8 @@ public:
     data::Query *QryCount;
     data::Query *QryBatchMoveHefte;
     data::Query *QryBatchMoveGeschichten;
-    data::Query *QRYSuchBildInHefte;
+    // The cover of the current story's issue; the picture is read only when it is shown.
+    data::Table *QRYSuchBildInHefte;
 
     data::SqlConnection *SkarbSQLConnection;
     data::CachedDataSet *TblLookup;
@@ -162,6 +163,7 @@ public:
     data::DataSource *DSLookupBeilage;
 
     TMultiCurrency *MultiCurrency;
+    const TwwIntl wwIntl1;
 
     // The ten datasets that OpenAllDataSets opens, in its order.
     QList<data::DataSet *> startDataSets() const;
@@ -212,6 +214,8 @@ private:
     void createFields();
     void wireHandlers();
     void UpdateDatabase();
+    // The table connection on the alias's database with the administrator's login.
+    void pointDatabaseAtAlias();
     // Deletes the existing series row with the key of the series being saved
     // and merges the issues; true when the save is to be tried again.
     bool overwriteSeries(data::DataSet &dataSet);

@@ -6,6 +6,8 @@
 #include "core/datamodule/BatchMove.h"
 #include "core/datamodule/DbInfoForm.h"
 #include "core/datamodule/QueryRoutines.h"
+#include "core/dbserver/BdeAlias.h"
+#include "core/dbserver/BdeDatabase.h"
 #include "core/dbserver/CreateDatabase.h"
 #include "core/settings/ProgIni.h"
 #include "core/sql/SqlMetadata.h"
@@ -43,11 +45,8 @@ QString baseTableName(data::DataSet &dataSet)
 {
     if (auto *table = dynamic_cast<data::Table *>(&dataSet))
         return table->tableName();
-    if (auto *query = dynamic_cast<data::Query *>(&dataSet)) {
-        QString name;
-        GetTableNameOfSQL(query->sql(), name);
-        return name;
-    }
+    if (auto *query = dynamic_cast<data::Query *>(&dataSet))
+        return GetQueryBaseTableName(*query);
     if (auto *cached = dynamic_cast<data::CachedDataSet *>(&dataSet))
         return cached->updateTableName();
     return QString();
@@ -98,7 +97,7 @@ int TDMSkarb::BatchMoveDataSet(data::DataSet &source, data::Table &destination, 
 QString TDMSkarb::GetExportDatabasePath() const
 {
     QString path;
-    GetExportDBFileName(DatabaseVuzure->serverName(), path);
+    GetExportDBFileName(GetAliasServerName(QStringLiteral("IBVUZURE")), path);
     return path;
 }
 
@@ -134,12 +133,13 @@ bool TDMSkarb::ExportDataSetToExportDB(data::DataSet &dataSet, const QString &ca
         return true;
     ShowDbInfoForm(this, count, caption);
     try {
-        BdeDatabase exportDatabase;
+        // The table connection's login on the export database.
+        data::Database exportDatabase;
         exportDatabase.setObjectName(QStringLiteral("SKARBEXPORT"));
         exportDatabase.setDatabaseName(QStringLiteral("SKARBEXPORT"));
-        exportDatabase.setParams(DatabaseVuzure->params());
-        DisableSchemaCache(exportDatabase);
-        exportDatabase.setParam(QStringLiteral("SERVER NAME"), GetExportDatabasePath());
+        fb::ConnectParams params = DatabaseVuzure->connectParams();
+        params.database = GetExportDatabasePath();
+        exportDatabase.setConnectParams(params);
         exportDatabase.traceHook = [](const QString &sql) {
             if (Tfmdbinfo *form = fmdbinfo())
                 form->SkarbDBProgressTrace(sql);
@@ -148,7 +148,7 @@ bool TDMSkarb::ExportDataSetToExportDB(data::DataSet &dataSet, const QString &ca
             Tfmdbinfo *form = fmdbinfo();
             return form && form->SkarbDBProgressProgress();
         };
-        exportDatabase.connect();
+        exportDatabase.open();
 
         data::Table exportTable;
         exportTable.setDatabase(&exportDatabase);

@@ -80,6 +80,12 @@ const std::initializer_list<Column> kZubehoer = {
     {"BILD", Blob},
 };
 
+// The picture of an issue with the key that reads it.
+const std::initializer_list<Column> kIssuePicture = {
+    {"OWNER", Fix, 4}, {"SERIENTITEL", Str, 60}, {"SERIENERSCHDATUM", Date}, {"VERLAG", Str, 40},
+    {"SERIENUNTERTITEL", Str, 50}, {"HEFTNR", Small}, {"AUSGABE", Str, 20}, {"BILD", Blob},
+};
+
 std::unique_ptr<data::Field> makeField(const Column &column)
 {
     const QString name = QString::fromLatin1(column.name);
@@ -152,6 +158,8 @@ void TDMSkarb::createFields()
     setRange(*TblZubehoer, "LIMITNR", 0, 99999);
     setRange(*TblZubehoer, "LIMITGESAMT", 0, 99999);
     setCurrency(*TblZubehoer, {"LADENPREIS", "EINKAUFSPREIS", "KATALOGWERT", "SCHAETZWERT"});
+
+    addFields(*QRYSuchBildInHefte, kIssuePicture);
 
     TblLookup->addField<data::IntegerField>(QStringLiteral("LOOKUPID"), FieldType::SmallInt);
     TblLookup->addField<data::StringField>(QStringLiteral("LOOKUPVALUE"), 60);

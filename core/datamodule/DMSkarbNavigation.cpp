@@ -262,32 +262,12 @@ bool TDMSkarb::GetIndexKeyValues(DataSet &dataSet, QString &fields, QStringList 
     return true;
 }
 
-namespace {
-
-// Opens the settings file unless it is open, and closes it again when it opened it.
-class IniUseFor
-{
-public:
-    explicit IniUseFor(const QString &fileName) : m_opened(!ProgIniFile() && OpenIni(fileName)) {}
-    ~IniUseFor()
-    {
-        if (m_opened)
-            CloseIni();
-    }
-    bool ready() const { return ProgIniFile() != nullptr; }
-
-private:
-    bool m_opened;
-};
-
-} // namespace
-
 void TDMSkarb::SaveHistoryDataSet(const QString &iniFileName, data::Table &table)
 {
     if (!table.isActive())
         return;
-    const IniUseFor ini(iniFileName);
-    if (!ini.ready())
+    const IniUse ini(iniFileName);
+    if (!ini.isOpen())
         return;
     QString fields;
     QStringList values;
@@ -301,8 +281,8 @@ void TDMSkarb::SaveHistoryDataSet(const QString &iniFileName, data::Table &table
 
 void TDMSkarb::LoadHistoryDataSet(const QString &iniFileName, data::Table &table)
 {
-    const IniUseFor ini(iniFileName);
-    if (!ini.ready())
+    const IniUse ini(iniFileName);
+    if (!ini.isOpen())
         return;
     table.disableControls();
     try {

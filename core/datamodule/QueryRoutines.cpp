@@ -54,7 +54,7 @@ std::optional<data::IndexDef> GetOrderByIndexDef(const QString &sql)
 
 void GetTableNameOfSQL(const QString &sql, QString &tableName)
 {
-    tableName = FindSqlTable(sql).name;
+    tableName = GetSQLTableName(sql);
 }
 
 void GetQueryKeyFields(data::DataSet &dataSet, QString &fields)
@@ -88,18 +88,20 @@ void GetQueryKeyValues(data::DataSet &dataSet, QString fields, QVariantList &val
         values.append(dataSet.fieldByName(name).value());
 }
 
-BdeDatabase *OpenBdeIBDatabase(const QString &server, const QString &userName, const QString &password,
-                               const QString &databaseName, bool showError)
+data::Database *OpenBdeIBDatabase(const QString &server, const QString &userName, const QString &password,
+                                  const QString &databaseName, bool showError)
 {
-    auto *database = new BdeDatabase(QCoreApplication::instance());
+    auto *database = new data::Database(QCoreApplication::instance());
     try {
         database->setObjectName(databaseName);
         database->setDatabaseName(databaseName);
-        database->setParams({QStringLiteral("SQLQRYMODE=LOCAL"), QStringLiteral("SERVER NAME=") + server,
-                             QStringLiteral("USER NAME=") + userName, QStringLiteral("PASSWORD=") + password,
-                             QStringLiteral("LANGDRIVER=intl850")});
+        fb::ConnectParams params;
+        params.database = server;
+        params.user = userName;
+        params.password = password;
+        database->setConnectParams(params);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        database->connect();
+        database->open();
         return database;
     } catch (...) {
         delete database;
@@ -111,7 +113,7 @@ BdeDatabase *OpenBdeIBDatabase(const QString &server, const QString &userName, c
 
 bool TestBdeIBDatabase(const QString &server, const QString &userName, const QString &password)
 {
-    BdeDatabase *database = OpenBdeIBDatabase(server, userName, password, QStringLiteral("IBTMPDatabase"), false);
+    data::Database *database = OpenBdeIBDatabase(server, userName, password, QStringLiteral("IBTMPDatabase"), false);
     const bool opened = database != nullptr;
     delete database;
     return opened;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/datamodule/BdeDatabase.h"
-
+#include "platform/data/Connection.h"
 #include "platform/data/Table.h"
 
 #include <QString>
@@ -34,7 +33,7 @@ void GetQueryKeyValues(data::DataSet &dataSet, QString fields, QVariantList &val
 
 // A table connection owned by the application, opened; nullptr when it
 // cannot be opened (the error is shown only when asked to). The caller frees it.
-BdeDatabase *OpenBdeIBDatabase(const QString &server, const QString &userName, const QString &password,
+data::Database *OpenBdeIBDatabase(const QString &server, const QString &userName, const QString &password,
                                const QString &databaseName, bool showError);
 // True when a connection to the database can be opened.
 bool TestBdeIBDatabase(const QString &server, const QString &userName, const QString &password);

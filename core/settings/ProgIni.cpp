@@ -35,27 +35,23 @@ QString section(const char *name)
     return QString::fromLatin1(name);
 }
 
-// Opens the file for one routine when it is closed; closes it again only then.
-class IniUse
-{
-public:
-    IniUse()
-        : m_opened(!s_iniFile && OpenIni(IniFileName()))
-    {
-    }
-    ~IniUse()
-    {
-        if (m_opened)
-            CloseIni();
-    }
-    IniUse(const IniUse &) = delete;
-    IniUse &operator=(const IniUse &) = delete;
-
-private:
-    bool m_opened;
-};
-
 } // namespace
+
+IniUse::IniUse(const QString &fileName)
+    : m_opened(!s_iniFile && OpenIni(fileName))
+{
+}
+
+IniUse::~IniUse()
+{
+    if (m_opened)
+        CloseIni();
+}
+
+bool IniUse::isOpen() const
+{
+    return s_iniFile != nullptr;
+}
 
 QString ini::HistoryDataSetSection(const QString &tableName)
 {

@@ -82,6 +82,22 @@ QString ExportDBName();
 bool OpenIni(const QString &fileName);
 void CloseIni();
 
+// Opens the settings file for one routine when it is closed, and closes it
+// again at the routine's end only then.
+class IniUse
+{
+public:
+    explicit IniUse(const QString &fileName = IniFileName());
+    ~IniUse();
+    IniUse(const IniUse &) = delete;
+    IniUse &operator=(const IniUse &) = delete;
+    // The settings file is open (by this or by an outer routine).
+    bool isOpen() const;
+
+private:
+    bool m_opened;
+};
+
 // Reads of PROGOPTIONEN; with the file closed: false, the default, unchanged.
 bool ReadProgOptionBool(const QString &key, bool defaultValue);
 int ReadProgOptionInteger(const QString &key, int defaultValue);

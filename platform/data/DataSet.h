@@ -154,6 +154,8 @@ public:
     void cancel();
     void deleteRecord();
     void refresh();
+    // Tells the controls to show the rows anew (after a change of how values read, not of the values).
+    void notifyDataSetChanged() { dataEvent(DataEvent::DataSetChange); }
     // Posts a modified record, cancels an unmodified one; ends SetKey.
     void checkBrowseMode();
     // Asks the controls to write their pending text into the fields.
@@ -302,8 +304,6 @@ protected:
     void reloadRows();
     // Reads the rows again and stands on the first one (no events).
     void requery();
-    // Tells the controls that the rows changed.
-    void notifyDataSetChanged() { dataEvent(DataEvent::DataSetChange); }
     // The id of the current row (0 when there is none) and the id the record being
     // inserted will get; ids name rows for the lifetime of the rows read.
     quint64 currentRowId() const;

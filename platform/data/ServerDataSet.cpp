@@ -1,5 +1,7 @@
 #include "platform/data/ServerDataSet.h"
 
+#include <cstring>
+
 namespace data {
 
 namespace {
@@ -204,32 +206,102 @@ void ServerDataSet::closeCursor()
     m_statement.reset();
 }
 
+namespace {
+
+// How a column goes from the server's message into a record: the common
+// types straight from the buffer, the rest through the Firebird layer.
+enum class Decode { Text, Varying, Octets, VaryingOctets, Short, Long, Int64, Double, Timestamp, Date, Layer };
+
+Decode decodeOf(const fb::Column& column)
+{
+    const bool octets = column.charset == 1;
+    switch (column.kind) {
+    case fb::ValueKind::Text: return octets ? Decode::Octets : Decode::Text;
+    case fb::ValueKind::Varying: return octets ? Decode::VaryingOctets : Decode::Varying;
+    case fb::ValueKind::Short: return column.scale ? Decode::Layer : Decode::Short;
+    case fb::ValueKind::Long: return column.scale ? Decode::Layer : Decode::Long;
+    case fb::ValueKind::Int64: return column.scale ? Decode::Layer : Decode::Int64;
+    case fb::ValueKind::Double: return Decode::Double;
+    case fb::ValueKind::Timestamp: return Decode::Timestamp;
+    case fb::ValueKind::Date: return Decode::Date;
+    default: return Decode::Layer; // FLOAT keeps its shortest decimal form, blobs are read whole
+    }
+}
+
+// Milliseconds since 1970 of a stored day (days since 17 Nov 1858).
+constexpr qint64 UnixEpochDay = 40587;
+
+template <typename T> T readAt(const unsigned char* p)
+{
+    T value;
+    std::memcpy(&value, p, sizeof(T));
+    return value;
+}
+
+} // namespace
+
 bool ServerDataSet::fetchServerRows(int count)
 {
     if (!m_cursor.isOpen())
         return false;
     Connection& connection = activeConnection();
-    const size_t n = size_t(fieldCount());
+    const int fields = fieldCount();
     try {
         connection.checkCancelled();
-        const int columns = int(m_fieldOfColumn.size());
+        // Which column feeds each field, and how it is read.
+        std::vector<int> columnOfField(size_t(fields), -1);
+        for (size_t c = 0; c < m_fieldOfColumn.size(); ++c)
+            if (m_fieldOfColumn[c] >= 0)
+                columnOfField[size_t(m_fieldOfColumn[c])] = int(c);
+        std::vector<Decode> decode(m_fieldOfColumn.size());
+        for (size_t c = 0; c < decode.size(); ++c)
+            decode[c] = decodeOf(m_cursor.column(int(c)));
+        RecordBuilder builder(fields);
         for (int r = 0; r < count; ++r) {
             if (!m_cursor.next()) {
                 closeServerCursor();
                 return false;
             }
-            m_values.assign(n, QVariant());
-            m_pending.assign(n, false);
-            for (size_t f = 0; f < n; ++f)
-                m_pending[f] = fieldAt(int(f)).isBlob();
-            for (int c = 0; c < columns; ++c) {
-                const int f = m_fieldOfColumn[size_t(c)];
-                if (f < 0)
+            const unsigned char* data = m_cursor.row().constData();
+            for (int f = 0; f < fields; ++f) {
+                const int c = columnOfField[size_t(f)];
+                if (c < 0) {
+                    if (fieldAt(f).isBlob())
+                        builder.addPending();
+                    else
+                        builder.addNull();
                     continue;
-                m_values[size_t(f)] = m_cursor.value(c);
-                m_pending[size_t(f)] = false;
+                }
+                const fb::Column& column = m_cursor.column(c);
+                if (readAt<short>(data + column.nullOffset) != 0) {
+                    builder.addNull();
+                    continue;
+                }
+                const unsigned char* p = data + column.offset;
+                switch (decode[size_t(c)]) {
+                case Decode::Text: builder.addCp1252(reinterpret_cast<const char*>(p), column.length); break;
+                case Decode::Octets: builder.addBytes(reinterpret_cast<const char*>(p), column.length); break;
+                case Decode::Varying:
+                    builder.addCp1252(reinterpret_cast<const char*>(p + 2), readAt<unsigned short>(p));
+                    break;
+                case Decode::VaryingOctets:
+                    builder.addBytes(reinterpret_cast<const char*>(p + 2), readAt<unsigned short>(p));
+                    break;
+                case Decode::Short: builder.addInt(readAt<short>(p)); break;
+                case Decode::Long: builder.addInt(readAt<qint32>(p)); break;
+                case Decode::Int64: builder.addInt64(readAt<qint64>(p)); break;
+                case Decode::Double: builder.addDouble(readAt<double>(p)); break;
+                case Decode::Timestamp: {
+                    const qint64 day = readAt<qint32>(p);
+                    const qint64 time = readAt<quint32>(p + 4) % fb::kTimeUnitsPerDay;
+                    builder.addDateTime((day - UnixEpochDay) * 86400000LL + time / 10);
+                    break;
+                }
+                case Decode::Date: builder.addDateTime((qint64(readAt<qint32>(p)) - UnixEpochDay) * 86400000LL); break;
+                case Decode::Layer: builder.addVariant(m_cursor.value(c)); break;
+                }
             }
-            appendRow(Record(m_values, &m_pending));
+            appendRow(builder.take());
         }
     } catch (...) {
         Connection::rethrow(std::current_exception());

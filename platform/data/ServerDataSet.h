@@ -61,8 +61,6 @@ private:
     std::unique_ptr<fb::Transaction> m_transaction;
     fb::ResultSet m_cursor;
     std::vector<int> m_fieldOfColumn;
-    std::vector<QVariant> m_values;
-    std::vector<bool> m_pending;
 };
 
 // Builds "A = ? AND B IS NULL" for the fields and values and appends the

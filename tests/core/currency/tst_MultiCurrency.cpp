@@ -2,6 +2,7 @@
 #include "core/currency/MultiCurrency.h"
 #include "core/util/AppError.h"
 #include "platform/data/GermanFormat.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/MemDataSet.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/MessageService.h"
@@ -182,6 +183,18 @@ private slots:
         QVERIFY(issues.price->ShowAsMulti());
         issues.multi.SetEuroSign("EUR");
         QCOMPARE(issues.price->EuroSign(), QString("EUR"));
+    }
+
+    void switchRedrawsTheControls()
+    {
+        Issues issues(5.00011, false);
+        data::DataSource source;
+        source.setDataSet(&issues.dataSet);
+        int redraws = 0;
+        source.onDataChange = [&](data::DataSource &, data::Field *) { ++redraws; };
+        issues.multi.SetShowAsMulti(true);
+        QVERIFY(redraws > 0);
+        QCOMPARE(issues.price->displayText(), QString("5,00 DM"));
     }
 };
 

@@ -134,6 +134,41 @@ QDateTime DataModuleFixture::date(int year, int month, int day)
     return QDateTime(QDate(year, month, day), QTime(0, 0));
 }
 
+void DataModuleSession::begin()
+{
+    m_application = std::make_unique<ui::ApplicationObject>(QStringLiteral("Heftarchiv"));
+    m_fixture = std::make_unique<DataModuleFixture>();
+    m_fixture->createDatabase();
+    m_fixture->writeSettings(m_fixture->databasePath());
+}
+
+void DataModuleSession::end()
+{
+    if (m_module)
+        DataModuleFixture::finish(m_module);
+    m_fixture.reset();
+    m_application.reset();
+}
+
+void DataModuleSession::startModule()
+{
+    m_module = m_fixture->start();
+    QVERIFY(m_module->TblSerien->isActive());
+    messages().clear();
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const data::AbortException &) {
+        return QStringLiteral("<abort>");
+    } catch (const std::exception &error) {
+        return ui::errorMessage(error);
+    }
+    return QString();
+}
+
 void RecordingSplash::StepSplash()
 {
     QStringList open;

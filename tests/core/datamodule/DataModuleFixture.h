@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // A collection database in a temporary folder, the settings file and the
@@ -60,6 +61,31 @@ private:
     testsupport::TempFolder m_folder;
     fb::Attachment m_attachment;
 };
+
+// One test's world: the application object that shows the errors, the
+// database and the settings file, and the module once it is started.
+class DataModuleSession
+{
+public:
+    void begin();
+    void end();
+    // Starts the module; the messages of the start are dropped.
+    void startModule();
+
+    DataModuleFixture &db() { return *m_fixture; }
+    TDMSkarb &dm() { return *m_module; }
+    ui::MessageScript &messages() { return m_fixture->messages; }
+    int count(const QString &sql, const QVariantList &params = {}) { return m_fixture->value(sql, params).toInt(); }
+
+private:
+    std::unique_ptr<ui::ApplicationObject> m_application;
+    std::unique_ptr<DataModuleFixture> m_fixture;
+    std::unique_ptr<TDMSkarb> m_module;
+};
+
+// The message of the error the action raises, "<abort>" for the silent
+// abort, empty when it raises none.
+QString errorOf(const std::function<void()> &action);
 
 // Counts the splash steps and notes which start datasets were open at each.
 class RecordingSplash : public StartupSplash

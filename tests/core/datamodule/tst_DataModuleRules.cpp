@@ -10,18 +10,6 @@ namespace {
 
 const QDateTime kVon = DataModuleFixture::date(1990, 1, 1);
 
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const data::AbortException &) {
-        return QStringLiteral("<abort>");
-    } catch (const std::exception &error) {
-        return ui::errorMessage(error);
-    }
-    return QString();
-}
-
 void fillIssue(data::DataSet &issues, const QString &title, int number)
 {
     issues.fieldByName("SERIENTITEL").setAsString(title);
@@ -48,24 +36,15 @@ class TestDataModuleRules : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ui::ApplicationObject> m_application;
-    std::unique_ptr<DataModuleFixture> m_fixture;
-    std::unique_ptr<TDMSkarb> m_module;
+    DataModuleSession m_session;
 
-    DataModuleFixture &db() { return *m_fixture; }
-    TDMSkarb &dm() { return *m_module; }
-    ui::MessageScript &messages() { return m_fixture->messages; }
+    DataModuleFixture &db() { return m_session.db(); }
+    TDMSkarb &dm() { return m_session.dm(); }
+    ui::MessageScript &messages() { return m_session.messages(); }
+    void startModule() { m_session.startModule(); }
+    int count(const QString &sql, const QVariantList &params = {}) { return m_session.count(sql, params); }
 
-    void startModule()
-    {
-        m_module = m_fixture->start();
-        QVERIFY(m_module->TblSerien->isActive());
-        messages().clear();
-    }
-
-    data::Table *table(const QString &name) { return m_module->findChild<data::Table *>(name); }
-
-    int count(const QString &sql, const QVariantList &params = {}) { return db().value(sql, params).toInt(); }
+    data::Table *table(const QString &name) { return dm().findChild<data::Table *>(name); }
 
     bool deleteTriggerActive()
     {
@@ -78,19 +57,13 @@ private:
 private slots:
     void init()
     {
-        m_application = std::make_unique<ui::ApplicationObject>(QStringLiteral("Heftarchiv"));
-        m_fixture = std::make_unique<DataModuleFixture>();
-        m_fixture->createDatabase();
-        m_fixture->writeSettings(m_fixture->databasePath());
+        m_session.begin();
         QFile::remove(KeyChangeWatch::logFilePath());
     }
 
     void cleanup()
     {
-        if (m_module)
-            DataModuleFixture::finish(m_module);
-        m_fixture.reset();
-        m_application.reset();
+        m_session.end();
         QFile::remove(KeyChangeWatch::logFilePath());
     }
 

@@ -111,7 +111,7 @@ private slots:
         QVERIFY(aliases.aliasExists(QStringLiteral("IBVUZURE")));
         QVERIFY(aliases.aliasParams(QStringLiteral("IBVUZURE")).contains("SERVER NAME=" + m_fixture->databasePath()));
         QCOMPARE(module->DatabaseVuzure->connectParams().database, m_fixture->databasePath());
-        QCOMPARE(module->DatabaseVuzure->param(QStringLiteral("PASSWORD")), QStringLiteral("geheim"));
+        QCOMPARE(module->DatabaseVuzure->connectParams().password, QStringLiteral("geheim"));
         QCOMPARE(module->SkarbSQLConnection->param(QStringLiteral("Database")), m_fixture->databasePath());
         QCOMPARE(module->SkarbSQLConnection->param(QStringLiteral("User_Name")), QStringLiteral("SYSDBA"));
         QCOMPARE(module->SkarbSQLConnection->param(QStringLiteral("Password")), QStringLiteral("geheim"));

@@ -350,6 +350,32 @@ private slots:
                  QVariantList{at(1999, 12, 24)});
     }
 
+    void valuesSurviveTheRoundTrip()
+    {
+        auto t = table(QStringLiteral("SERIEN"));
+        t->open();
+        t->insert();
+        f(*t, "OWNER").setAsString(QStringLiteral("03"));
+        f(*t, "TITEL").setAsString(QStringLiteral("Größe € „Heft“"));
+        f(*t, "VON").setAsDateTime(at(1858, 11, 17, 23, 59));
+        f(*t, "ANZAHL").setAsInteger(-2147483647);
+        f(*t, "BEMERKUNG").setAsString(QStringLiteral("Text mit ß"));
+        t->post();
+        t->refresh(); // read again from the server's rows
+        QVERIFY(t->locate(QStringLiteral("TITEL"), QStringLiteral("Größe € „Heft“")));
+        QCOMPARE(f(*t, "OWNER").asString(), QStringLiteral("03  ")); // CHAR keeps its blanks
+        QCOMPARE(f(*t, "VON").asDateTime(), at(1858, 11, 17, 23, 59));
+        QCOMPARE(f(*t, "ANZAHL").asInteger(), -2147483647);
+        QCOMPARE(f(*t, "BEMERKUNG").asString(), QStringLiteral("Text mit ß"));
+        QVERIFY(t->locate(QStringLiteral("OWNER;TITEL"), QVariantList{QStringLiteral("03"), QStringLiteral("Größe € „Heft“")}));
+        // Text that Windows-1252 cannot hold is refused before it is sent.
+        t->edit();
+        f(*t, "TITEL").setAsString(QStringLiteral("Ω"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, t->post());
+        QCOMPARE(t->state(), DataSetState::Edit);
+        t->cancel();
+    }
+
     void masterDetail()
     {
         auto serien = table(QStringLiteral("SERIEN"));
