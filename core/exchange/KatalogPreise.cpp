@@ -305,7 +305,9 @@ void ImportKatalogPreise(data::SqlConnection &collection, const QString &owner)
         fb::executeAutocommit(db, QStringLiteral("Update hefte set kpimport=0 where kpimport<>0"));
         const NoInsert noInsert;
         s_prefix = QStringLiteral("Import");
-        importSql = BuildSelectFieldList(&side, QStringLiteral("HEFTE"));
+        // Only the key and the catalogue columns: a side file with more columns
+        // must not overwrite anything else of the matched issues.
+        importSql = BuildKatalogSelect(db);
         CopyTableData(*sideConnection, collection, importSql, KatalogProgress, QString(), false);
 
         wait.setText(s_prefix + QStringLiteral(" Katalogpreise wird beendet.Bitte warten..."));

@@ -48,6 +48,7 @@ private slots:
     void roundTripWithUnmatchedRows();
     void abortAnswerChangesNothing();
     void everyIssueMatched();
+    void sideColumnsBeyondThePricesAreIgnored();
     void duplicateOwnersUpdateOneIssueInTurn();
     void sideDatabaseWithoutGenerator();
     void missingSideDatabaseOnImport();
@@ -231,7 +232,7 @@ void TestExchangeKatalog::roundTripWithUnmatchedRows()
 
     // The grid lists the issues without a value, of every owner.
     QCOMPARE(m_unmatchedSql.size(), 1);
-    QVERIFY(m_unmatchedSql.first().endsWith(QStringLiteral(" from HEFTE where kpimport=0")));
+    QVERIFY(m_unmatchedSql.first().endsWith(QStringLiteral(" where kpimport=0"), Qt::CaseInsensitive));
     QCOMPARE(column(db, QStringLiteral("SELECT OWNER || '/' || HEFTNR FROM (") + m_unmatchedSql.first()
                             + QStringLiteral(") ORDER BY 1")),
              QStringList({"0002/9", "0003/1"}));
@@ -283,6 +284,29 @@ void TestExchangeKatalog::everyIssueMatched()
         QStringLiteral("Import Katalogpreise wurde durchgeführt.\rEs wurden [2] Datensätze upgedated.")));
     fb::Attachment db = attach(collection);
     QCOMPARE(count(db, QStringLiteral("HEFTE"), QStringLiteral("WHERE KPIMPORT = 1")), 2);
+}
+
+void TestExchangeKatalog::sideColumnsBeyondThePricesAreIgnored()
+{
+    const QString collection = newCollection(QStringLiteral("extra"));
+    {
+        fb::Attachment db = attach(collection);
+        addSerie(db, QStringLiteral("Fix und Foxi"), 0);
+        addHeft(db, QStringLiteral("Fix und Foxi"), 1, 0, 1, 2.5);
+        testsupport::exec(db, QStringLiteral("UPDATE HEFTE SET HEFTTITEL = 'Eigener Titel'"));
+    }
+    exportPrices(collection);
+    {
+        // A side file from elsewhere that carries more than the prices.
+        fb::Attachment side = attach(KatalogDatabasePath(collection));
+        testsupport::exec(side, QStringLiteral("ALTER TABLE HEFTE ADD HEFTTITEL VARCHAR(60)"));
+        testsupport::exec(side, QStringLiteral("UPDATE HEFTE SET HEFTTITEL = 'Fremder Titel', KATALOGWERT = 9"));
+    }
+    m_script->answer(ui::MessageButton::Yes);
+    importPrices(collection, QStringLiteral("0001"));
+    fb::Attachment db = attach(collection);
+    QCOMPARE(count(db, QStringLiteral("HEFTE"), QStringLiteral("WHERE KATALOGWERT = 9 AND KPIMPORT = 1")), 1);
+    QCOMPARE(count(db, QStringLiteral("HEFTE"), QStringLiteral("WHERE HEFTTITEL = 'Eigener Titel'")), 1);
 }
 
 void TestExchangeKatalog::duplicateOwnersUpdateOneIssueInTurn()
