@@ -143,8 +143,10 @@ double floatToDouble(float f)
 // Decodes straight into the variant: one string, no extra reference counting per value.
 QVariant textVariant(const char *p, qsizetype n)
 {
-    QVariant v(QMetaType::fromType<QString>());
-    *static_cast<QString *>(v.data()) = cp1252::decode(p, n);
+    // A null QString costs no reference count to copy; the variant owns its copy
+    // alone, so the text can be moved into it in place.
+    QVariant v{QString()};
+    *const_cast<QString *>(static_cast<const QString *>(v.constData())) = cp1252::decode(p, n);
     return v;
 }
 
