@@ -78,7 +78,7 @@ public:
 
     bool isNull(int index) const { return m_row.isNull(index); }
     // Null is an invalid QVariant; an empty text is an empty QString. DATE gives a
-    // QDateTime in UTC spec (the wall-clock value), blobs are read whole.
+    // QDateTime marked Qt::UTC (the wall-clock value as stored), blobs are read whole.
     QVariant value(int index) const { return m_row.value(index, m_attachment, m_transaction); }
     QVariant value(const QString &name) const;
     // The stored timestamp to the ten-thousandth of a second.

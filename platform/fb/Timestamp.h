@@ -13,7 +13,7 @@ struct Timestamp {
 
     static Timestamp fromDateTime(const QDateTime &dt); // wall-clock date and time, milliseconds kept
     static Timestamp fromDate(const QDate &d) { return fromDateTime(QDateTime(d, QTime(0, 0))); }
-    // Wall-clock value in UTC spec, so that no local-time gap or daylight shift can move it.
+    // The wall-clock value marked Qt::UTC, so that no local-time gap or daylight shift can move it.
     QDateTime toDateTime() const;
     QDate toDate() const;
     unsigned fractions() const { return time % 10000; } // ten-thousandths within the second
