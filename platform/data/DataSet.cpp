@@ -1211,7 +1211,18 @@ int DataSet::findRecord(const QList<Field*>& fields, const QVariantList& values,
             keys.append(fields[k]->convert(v));
         }
     }
-    for (int i = 0; ensureFetched(i); ++i)
+    // The rows read so far first; only then, before reading on, ask the server
+    // whether the rest can hold the record at all.
+    const int fetched = int(m_view.size());
+    for (int i = 0; i < fetched; ++i)
+        if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options))
+            return i;
+    if (!m_fetchComplete && !m_filtered && !m_range && !m_clientMasterValues) {
+        const std::optional<bool> exists = serverHasMatch(fields, keys, options);
+        if (exists && !*exists)
+            return -1;
+    }
+    for (int i = fetched; ensureFetched(i); ++i)
         if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options))
             return i;
     return -1;
@@ -1579,6 +1590,11 @@ QVariant DataSet::fetchBlob(const Record&, int)
 int DataSet::serverRecordCount() const
 {
     return -1;
+}
+
+std::optional<bool> DataSet::serverHasMatch(const QList<Field*>&, const QVariantList&, LocateOptions) const
+{
+    return std::nullopt;
 }
 
 } // namespace data

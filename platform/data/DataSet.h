@@ -271,6 +271,11 @@ protected:
     virtual QVariant fetchBlob(const Record& row, int fieldIndex);
     // Number of rows the server holds for this dataset, or -1 when it cannot tell.
     virtual int serverRecordCount() const;
+    // Whether the server holds a row of this dataset matching the located values
+    // (already converted to the fields' types), so that a search for a row that is
+    // not there need not read every row; nothing when the server cannot tell.
+    virtual std::optional<bool> serverHasMatch(const QList<Field*>& fields, const QVariantList& values,
+                                               LocateOptions options) const;
     // The master's current row changed; the default applies the master values as a
     // client-side condition.
     virtual void masterChanged();

@@ -1,5 +1,7 @@
 #include "platform/data/Table.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -314,6 +316,67 @@ int Table::serverRecordCount() const
             count = rows.value(0).toInt();
     });
     return count;
+}
+
+std::optional<bool> Table::serverHasMatch(const QList<Field*>& fields, const QVariantList& values,
+                                          LocateOptions options) const
+{
+    // Only where the server compares as the rows are matched here: exact texts of
+    // the default collation (trailing blanks ignored on both sides) and integers.
+    if (!isActive() || options.caseInsensitive || options.partialKey || fields.isEmpty())
+        return std::nullopt;
+    QStringList columns;
+    QVariantList keys;
+    for (int k = 0; k < fields.size(); ++k) {
+        const Field* field = fields[k];
+        if (std::find(m_selectFields.begin(), m_selectFields.end(), field->index()) == m_selectFields.end())
+            return std::nullopt;
+        QVariant key = values[k];
+        switch (field->dataType()) {
+        case FieldType::SmallInt:
+        case FieldType::Integer: break;
+        case FieldType::String:
+        case FieldType::FixedChar:
+            if (key.isValid()) {
+                QString text = key.toString();
+                qsizetype n = text.size();
+                while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+                    --n;
+                // Longer than the column: no stored value can equal it.
+                if (field->size() > 0 && n > field->size())
+                    return false;
+                key = text.left(n);
+            }
+            break;
+        default: return std::nullopt;
+        }
+        columns.append(field->fieldName().toUpper());
+        keys.append(key);
+    }
+    QVariantList params;
+    QString where = masterCondition(params);
+    const QString match = whereEquals(columns, keys, params);
+    where = where.isEmpty() ? match : where + QStringLiteral(" AND ") + match;
+    const QString sql = QStringLiteral("SELECT 1 FROM ") + m_tableName + QStringLiteral(" WHERE ") + where
+        + QStringLiteral(" ROWS 1");
+    std::optional<bool> found;
+    try {
+        Connection& connection = activeConnection();
+        connection.read([&](fb::Transaction& transaction) {
+            connection.trace(sql);
+            fb::Statement statement(connection.attachment(), transaction, sql);
+            for (int i = 0; i < params.size(); ++i)
+                statement.setParam(i, params[i]);
+            fb::ResultSet rows = statement.openCursor();
+            found = rows.next();
+            rows.close();
+        });
+    } catch (const DatabaseError&) {
+        // A value the server cannot take (say, a character outside Windows-1252):
+        // the rows are searched here as before.
+        return std::nullopt;
+    }
+    return found;
 }
 
 void Table::masterChanged()

@@ -58,6 +58,8 @@ protected:
     std::optional<Record> rereadRecord(const EditBuffer& buffer) override;
     QVariant fetchBlob(const Record& row, int fieldIndex) override;
     int serverRecordCount() const override;
+    std::optional<bool> serverHasMatch(const QList<Field*>& fields, const QVariantList& values,
+                                       LocateOptions options) const override;
     void masterChanged() override;
     bool keepsBlobsInRows() const override { return false; }
     bool filtersMasterOnClient() const override { return false; }

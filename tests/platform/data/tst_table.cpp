@@ -458,6 +458,87 @@ private slots:
         QCOMPARE(t->recNo(), 1000);
     }
 
+    // A locate reads rows only as far as the record it finds; a record that is not
+    // there is known from the server without reading the rest of the rows.
+    void locateReadsOnlyWhatItNeeds_data()
+    {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("caseInsensitive");
+        QTest::addColumn<int>("recNo"); // 0: not found
+        QTest::addColumn<bool>("readsAll");
+        const QString id = QStringLiteral("ID");
+        const QString both = QStringLiteral("ID;WERT");
+        const QString text = QStringLiteral("WERT");
+        QTest::newRow("found early") << id << QVariantList{3} << QString() << false << 4 << false;
+        QTest::newRow("found late") << id << QVariantList{900} << QString() << false << 901 << true;
+        QTest::newRow("not found") << id << QVariantList{5000} << QString() << false << 0 << false;
+        QTest::newRow("number as text") << id << QVariantList{QStringLiteral("700")} << QString() << false << 701 << true;
+        QTest::newRow("text not found") << text << QVariantList{QStringLiteral("Wert 12345")} << QString() << false << 0 << false;
+        QTest::newRow("text with trailing blanks") << text << QVariantList{QStringLiteral("Wert 500  ")} << QString() << false
+                                                   << 501 << true;
+        QTest::newRow("text longer than the column") << text << QVariantList{QString(70, QLatin1Char('W'))} << QString()
+                                                     << false << 0 << false;
+        QTest::newRow("null part found") << both << QVariantList{1000, QVariant()} << QString() << false << 1001 << true;
+        QTest::newRow("null part not found") << both << QVariantList{5, QVariant()} << QString() << false << 0 << false;
+        QTest::newRow("case differs") << text << QVariantList{QStringLiteral("wert 600")} << QString() << false << 0 << false;
+        QTest::newRow("case ignored") << text << QVariantList{QStringLiteral("wert 600")} << QString() << true << 601 << true;
+        QTest::newRow("in the filter") << id << QVariantList{400} << QStringLiteral("ID < 500") << false << 401 << true;
+        QTest::newRow("outside the filter") << id << QVariantList{900} << QStringLiteral("ID < 500") << false << 0 << true;
+    }
+
+    void locateReadsOnlyWhatItNeeds()
+    {
+        QFETCH(QString, fields);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, filter);
+        QFETCH(bool, caseInsensitive);
+        QFETCH(int, recNo);
+        QFETCH(bool, readsAll);
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                               "INSERT INTO LISTE (ID, WERT) VALUES (:I, 'Wert ' || :I); I = I + 1; END END"));
+        execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1000, NULL)"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->setIndexFieldNames(QStringLiteral("ID"));
+        t->open();
+        if (!filter.isEmpty()) {
+            t->setFilter(filter);
+            t->setFiltered(true);
+        }
+        t->next();
+        int scrolls = 0;
+        t->afterScroll = [&](DataSet&) { ++scrolls; };
+        const bool found = t->locate(fields, values, LocateOptions{caseInsensitive, false});
+        QCOMPARE(found, recNo > 0);
+        QCOMPARE(scrolls, found ? 1 : 0);
+        if (!readsAll)
+            QVERIFY(t->fetchedRecordCount() < 100);
+        if (!found) {
+            QCOMPARE(t->recNo(), 2);
+            QCOMPARE(f(*t, "ID").asInteger(), 1);
+            return;
+        }
+        QCOMPARE(t->recNo(), recNo);
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 1);
+        QVERIFY(!t->bof() && !t->eof());
+        const Bookmark mark = t->bookmark();
+        t->prior();
+        QCOMPARE(t->recNo(), recNo - 1);
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 2);
+        t->first();
+        QCOMPARE(t->recNo(), 1);
+        QVERIFY(t->bof());
+        t->gotoBookmark(mark);
+        QCOMPARE(t->recNo(), recNo);
+        t->refresh();
+        QCOMPARE(t->recNo(), recNo);
+        QCOMPARE(t->recordCount(), filter.isEmpty() ? 1001 : 500);
+        t->last();
+        QCOMPARE(t->recNo(), filter.isEmpty() ? 1001 : 500);
+        QVERIFY(t->eof());
+    }
+
     void aTableWithoutKeyTouchesOneRow()
     {
         execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1, 'gleich')"));
