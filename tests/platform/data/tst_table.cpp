@@ -458,10 +458,12 @@ private slots:
         QCOMPARE(t->recNo(), 1000);
     }
 
-    // A locate reads rows only as far as the record it finds; a record that is not
-    // there is known from the server without reading the rest of the rows.
+    // A locate on a table ordered by a unique key begins reading at the record it
+    // finds; the rows before it are read when the cursor moves there. A record that
+    // is not there is known from the server without reading the rows.
     void locateReadsOnlyWhatItNeeds_data()
     {
+        QTest::addColumn<bool>("unique");
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QVariantList>("values");
         QTest::addColumn<QString>("filter");
@@ -471,25 +473,36 @@ private slots:
         const QString id = QStringLiteral("ID");
         const QString both = QStringLiteral("ID;WERT");
         const QString text = QStringLiteral("WERT");
-        QTest::newRow("found early") << id << QVariantList{3} << QString() << false << 4 << false;
-        QTest::newRow("found late") << id << QVariantList{900} << QString() << false << 901 << true;
-        QTest::newRow("not found") << id << QVariantList{5000} << QString() << false << 0 << false;
-        QTest::newRow("number as text") << id << QVariantList{QStringLiteral("700")} << QString() << false << 701 << true;
-        QTest::newRow("text not found") << text << QVariantList{QStringLiteral("Wert 12345")} << QString() << false << 0 << false;
-        QTest::newRow("text with trailing blanks") << text << QVariantList{QStringLiteral("Wert 500  ")} << QString() << false
-                                                   << 501 << true;
-        QTest::newRow("text longer than the column") << text << QVariantList{QString(70, QLatin1Char('W'))} << QString()
-                                                     << false << 0 << false;
-        QTest::newRow("null part found") << both << QVariantList{1000, QVariant()} << QString() << false << 1001 << true;
-        QTest::newRow("null part not found") << both << QVariantList{5, QVariant()} << QString() << false << 0 << false;
-        QTest::newRow("case differs") << text << QVariantList{QStringLiteral("wert 600")} << QString() << false << 0 << false;
-        QTest::newRow("case ignored") << text << QVariantList{QStringLiteral("wert 600")} << QString() << true << 601 << true;
-        QTest::newRow("in the filter") << id << QVariantList{400} << QStringLiteral("ID < 500") << false << 401 << true;
-        QTest::newRow("outside the filter") << id << QVariantList{900} << QStringLiteral("ID < 500") << false << 0 << true;
+        QTest::newRow("found early") << true << id << QVariantList{3} << QString() << false << 4 << false;
+        QTest::newRow("found late") << true << id << QVariantList{900} << QString() << false << 901 << false;
+        QTest::newRow("not found") << true << id << QVariantList{5000} << QString() << false << 0 << false;
+        QTest::newRow("number as text") << true << id << QVariantList{QStringLiteral("700")} << QString() << false << 701
+                                        << false;
+        QTest::newRow("text not found") << true << text << QVariantList{QStringLiteral("Wert 12345")} << QString() << false
+                                        << 0 << false;
+        QTest::newRow("text with trailing blanks") << true << text << QVariantList{QStringLiteral("Wert 500  ")} << QString()
+                                                   << false << 501 << false;
+        QTest::newRow("text longer than the column") << true << text << QVariantList{QString(70, QLatin1Char('W'))}
+                                                     << QString() << false << 0 << false;
+        QTest::newRow("null part found") << true << both << QVariantList{1000, QVariant()} << QString() << false << 1001
+                                         << false;
+        QTest::newRow("null part not found") << true << both << QVariantList{5, QVariant()} << QString() << false << 0
+                                             << false;
+        QTest::newRow("case differs") << true << text << QVariantList{QStringLiteral("wert 600")} << QString() << false << 0
+                                      << false;
+        QTest::newRow("case ignored") << true << text << QVariantList{QStringLiteral("wert 600")} << QString() << true << 601
+                                      << true;
+        QTest::newRow("in the filter") << true << id << QVariantList{400} << QStringLiteral("ID < 500") << false << 401
+                                       << true;
+        QTest::newRow("outside the filter") << true << id << QVariantList{900} << QStringLiteral("ID < 500") << false << 0
+                                            << true;
+        QTest::newRow("no key, found late") << false << id << QVariantList{900} << QString() << false << 901 << true;
+        QTest::newRow("no key, not found") << false << id << QVariantList{5000} << QString() << false << 0 << false;
     }
 
     void locateReadsOnlyWhatItNeeds()
     {
+        QFETCH(bool, unique);
         QFETCH(QString, fields);
         QFETCH(QVariantList, values);
         QFETCH(QString, filter);
@@ -499,8 +512,11 @@ private slots:
         execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
                                "INSERT INTO LISTE (ID, WERT) VALUES (:I, 'Wert ' || :I); I = I + 1; END END"));
         execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1000, NULL)"));
+        if (unique)
+            execSql(QStringLiteral("CREATE UNIQUE INDEX LISTE_ID ON LISTE (ID)"));
         auto t = table(QStringLiteral("LISTE"));
         t->setIndexFieldNames(QStringLiteral("ID"));
+        t->setPacketRecords(100);
         t->open();
         if (!filter.isEmpty()) {
             t->setFilter(filter);
@@ -509,12 +525,17 @@ private slots:
         t->next();
         int scrolls = 0;
         t->afterScroll = [&](DataSet&) { ++scrolls; };
+        int steps = 0; // statements and packets
+        m_db->cancelCheck = [&] { return ++steps < 0; };
         const bool found = t->locate(fields, values, LocateOptions{caseInsensitive, false});
+        m_db->cancelCheck = nullptr;
         QCOMPARE(found, recNo > 0);
         QCOMPARE(scrolls, found ? 1 : 0);
         if (!readsAll)
-            QVERIFY(t->fetchedRecordCount() < 100);
+            QVERIFY2(steps < 6, qPrintable(QString::number(steps)));
         if (!found) {
+            if (!readsAll)
+                QVERIFY(t->fetchedRecordCount() < 100);
             QCOMPARE(t->recNo(), 2);
             QCOMPARE(f(*t, "ID").asInteger(), 1);
             return;
@@ -522,21 +543,71 @@ private slots:
         QCOMPARE(t->recNo(), recNo);
         QCOMPARE(f(*t, "ID").asInteger(), recNo - 1);
         QVERIFY(!t->bof() && !t->eof());
+        const int count = filter.isEmpty() ? 1001 : 500;
+        QCOMPARE(t->recordCount(), count);
         const Bookmark mark = t->bookmark();
         t->prior();
         QCOMPARE(t->recNo(), recNo - 1);
         QCOMPARE(f(*t, "ID").asInteger(), recNo - 2);
+        t->next();
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 1);
         t->first();
         QCOMPARE(t->recNo(), 1);
+        QCOMPARE(f(*t, "ID").asInteger(), 0);
         QVERIFY(t->bof());
         t->gotoBookmark(mark);
         QCOMPARE(t->recNo(), recNo);
         t->refresh();
         QCOMPARE(t->recNo(), recNo);
-        QCOMPARE(t->recordCount(), filter.isEmpty() ? 1001 : 500);
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 1);
+        t->setRecNo(2);
+        QCOMPARE(f(*t, "ID").asInteger(), 1);
+        QVERIFY(t->locate(fields, values, LocateOptions{caseInsensitive, false}));
+        QCOMPARE(t->currentIndex() + 1, recNo); // the grid's view holds every row before it
+        QCOMPARE(t->recNo(), recNo);
+        QCOMPARE(t->fetchedRecordCount() >= recNo, true);
         t->last();
-        QCOMPARE(t->recNo(), filter.isEmpty() ? 1001 : 500);
+        QCOMPARE(t->recNo(), count);
+        QCOMPARE(t->recordCount(), count);
         QVERIFY(t->eof());
+    }
+
+    // Moving back from a record that a locate began reading at reads the rows before
+    // it once, and a filter switched on afterwards sees every row.
+    void rowsBeforeALocatedRecord()
+    {
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                               "INSERT INTO LISTE (ID, WERT) VALUES (:I, 'Wert ' || :I); I = I + 1; END END"));
+        execSql(QStringLiteral("CREATE UNIQUE INDEX LISTE_ID ON LISTE (ID)"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->setIndexFieldNames(QStringLiteral("ID"));
+        t->setPacketRecords(100);
+        t->open();
+        QVERIFY(t->locate(QStringLiteral("ID"), 800));
+        t->moveBy(-5);
+        QCOMPARE(f(*t, "ID").asInteger(), 795);
+        QCOMPARE(t->recNo(), 796);
+        QVERIFY(t->locate(QStringLiteral("ID"), 900));
+        t->edit();
+        f(*t, "WERT").setAsString(QStringLiteral("geändert"));
+        t->post();
+        QCOMPARE(t->recNo(), 901);
+        QCOMPARE(t->lookup(QStringLiteral("ID"), {5}, QStringLiteral("WERT")).toString(), QStringLiteral("Wert 5"));
+        QCOMPARE(t->recNo(), 901);
+        QCOMPARE(f(*t, "WERT").asString(), QStringLiteral("geändert"));
+        t->setFilter(QStringLiteral("ID < 10 or ID = 900"));
+        t->setFiltered(true);
+        QCOMPARE(t->recordCount(), 11);
+        QVERIFY(t->locate(QStringLiteral("ID"), 900));
+        QCOMPARE(t->recNo(), 11);
+        t->setFiltered(false);
+        QVERIFY(t->locate(QStringLiteral("ID"), 950));
+        t->append();
+        f(*t, "ID").setAsInteger(2000);
+        t->post();
+        QCOMPARE(f(*t, "ID").asInteger(), 2000);
+        t->last();
+        QCOMPARE(t->recNo(), 1001);
     }
 
     void aTableWithoutKeyTouchesOneRow()
