@@ -343,7 +343,8 @@ bool Table::comparesLikeRows(const Field& field) const
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::String:
-    case FieldType::FixedChar: return true;
+    case FieldType::FixedChar:
+    case FieldType::DateTime: return true; // stored as the program writes them, to the millisecond
     default: return false;
     }
 }
@@ -395,7 +396,7 @@ std::optional<DataSet::ServerMatch> Table::serverMatch(const QList<Field*>& fiel
                                                        LocateOptions options) const
 {
     // Only where the server compares as the rows are matched here: exact texts of
-    // the default collation (trailing blanks ignored on both sides) and integers.
+    // the default collation (trailing blanks ignored on both sides), integers and dates.
     if (!isActive() || options.caseInsensitive || options.partialKey || fields.isEmpty())
         return std::nullopt;
     QStringList columns;
@@ -438,7 +439,7 @@ std::optional<DataSet::ServerMatch> Table::serverMatch(const QList<Field*>& fiel
         for (const QString& f : order) {
             const QString name = fb::catalogue::checkedName(f);
             orderColumns.append(name);
-            sortKeys.append(findField(f)->isText() ? name + QStringLiteral(" || ''") : name + QStringLiteral(" + 0"));
+            sortKeys.append(name + (findField(f)->isText() ? QStringLiteral(" || ''") : QStringLiteral(" + 0")));
         }
         QVariantList first;
         if (!readScalar(QStringLiteral("SELECT FIRST 1 ") + orderColumns.join(QStringLiteral(", ")) + from + match
