@@ -610,6 +610,31 @@ private slots:
         QCOMPARE(t->recNo(), 1001);
     }
 
+    // A key with a date in it: the server finds and counts the record as the rows compare.
+    void locateByAKeyWithADate()
+    {
+        execSql(QStringLiteral("CREATE TABLE TAGE (TAG DATE NOT NULL, NR INTEGER NOT NULL, NAME VARCHAR(10))"));
+        execSql(QStringLiteral("CREATE UNIQUE INDEX TAGE_KEY ON TAGE (TAG, NR)"));
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                               "INSERT INTO TAGE (TAG, NR, NAME) VALUES (CAST('01.01.2000' AS DATE) + (:I - MOD(:I, 10)) / 10, "
+                               "MOD(:I, 10), 'Tag ' || :I); I = I + 1; END END"));
+        auto t = table(QStringLiteral("TAGE"));
+        t->setPacketRecords(100);
+        t->open();
+        int steps = 0;
+        m_db->cancelCheck = [&] { return ++steps < 0; };
+        QVERIFY(t->locate(QStringLiteral("TAG;NR"), QVariantList{at(2000, 1, 1).addDays(83), 4}));
+        m_db->cancelCheck = nullptr;
+        QVERIFY2(steps < 6, qPrintable(QString::number(steps)));
+        QCOMPARE(f(*t, "NAME").asString(), QStringLiteral("Tag 834"));
+        QCOMPARE(t->recNo(), 835);
+        QVERIFY(!t->locate(QStringLiteral("TAG;NR"), QVariantList{at(2000, 1, 1, 12), 4}));
+        QCOMPARE(t->recNo(), 835);
+        t->prior();
+        QCOMPARE(f(*t, "NAME").asString(), QStringLiteral("Tag 833"));
+        QCOMPARE(t->recNo(), 834);
+    }
+
     void aTableWithoutKeyTouchesOneRow()
     {
         execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1, 'gleich')"));
