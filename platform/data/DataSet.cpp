@@ -393,6 +393,7 @@ void DataSet::clearRows()
     m_view.clear();
     m_blobCache.clear();
     m_current = -1;
+    m_rowsBefore = 0;
 }
 
 quint64 DataSet::currentRowId() const
@@ -475,6 +476,7 @@ int DataSet::fetchMore(int count)
 
 QVariant DataSet::recordValue(int index, int fieldIndex) const
 {
+    fillRowsBefore();
     if (index < 0 || index >= int(m_view.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
         return QVariant();
     if (index == m_current && m_state == DataSetState::Edit)
@@ -485,6 +487,7 @@ QVariant DataSet::recordValue(int index, int fieldIndex) const
 
 QString DataSet::recordText(int index, int fieldIndex, bool displayText) const
 {
+    fillRowsBefore();
     if (index < 0 || index >= int(m_view.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
         return QString();
     const Field& field = fieldAt(fieldIndex);
@@ -566,6 +569,7 @@ bool DataSet::acceptRow(const Record& row) const
 
 void DataSet::rebuildView()
 {
+    fillRowsBefore();
     m_view.clear();
     for (size_t i = 0; i < m_rows.size(); ++i)
         if (acceptRow(m_rows[i].record))
@@ -1006,7 +1010,7 @@ void DataSet::refresh()
 void DataSet::reloadRows()
 {
     const Bookmark mark = bookmark();
-    const int oldIndex = m_current;
+    const int oldIndex = m_current < 0 ? -1 : m_rowsBefore + m_current;
     refreshCursor();
     clearRows();
     m_fetchComplete = false;
@@ -1024,7 +1028,7 @@ void DataSet::reloadRows()
             fields.append(f);
         }
         if (ok)
-            index = findRecord(fields, mark.m_keyValues, {});
+            index = findRecord(fields, mark.m_keyValues, {}, true);
     }
     if (index < 0 && oldIndex >= 0) {
         ensureFetched(oldIndex);
@@ -1067,7 +1071,7 @@ int DataSet::recNo() const
 {
     if (!isActive() || m_state == DataSetState::Insert || m_current < 0)
         return -1;
-    return m_current + 1;
+    return m_rowsBefore + m_current + 1;
 }
 
 void DataSet::setRecNo(int recNo)
@@ -1075,7 +1079,10 @@ void DataSet::setRecNo(int recNo)
     checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
-    const int index = std::max(recNo, 1) - 1;
+    int index = std::max(recNo, 1) - 1;
+    if (index < m_rowsBefore)
+        fillRowsBefore();
+    index -= m_rowsBefore;
     if (ensureFetched(index))
         moveTo(index);
     else if (!m_view.empty())
@@ -1095,7 +1102,7 @@ int DataSet::recordCount() const
             return count;
     }
     fetchAll();
-    return int(m_view.size());
+    return m_rowsBefore + int(m_view.size());
 }
 
 void DataSet::first()
@@ -1103,6 +1110,11 @@ void DataSet::first()
     checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
+    if (m_rowsBefore > 0) {
+        refreshCursor();
+        clearRows();
+        m_fetchComplete = false;
+    }
     if (ensureFetched(0))
         m_current = 0;
     resetCursorFlags();
@@ -1145,6 +1157,8 @@ int DataSet::moveBy(int distance)
             --distance;
         }
         while (distance < 0) {
+            if (m_current <= 0 && m_rowsBefore > 0)
+                fillRowsBefore();
             if (m_current <= 0) {
                 m_bof = true;
                 break;
@@ -1194,7 +1208,8 @@ bool DataSet::matchRecord(const Record& row, const QList<Field*>& fields, const 
     return true;
 }
 
-int DataSet::findRecord(const QList<Field*>& fields, const QVariantList& values, LocateOptions options) const
+int DataSet::findRecord(const QList<Field*>& fields, const QVariantList& values, LocateOptions options,
+                        bool reposition) const
 {
     if (values.size() != fields.size())
         raise(QStringLiteral("Die Anzahl der Suchwerte (%1) passt nicht zur Anzahl der Felder (%2)")
@@ -1211,10 +1226,113 @@ int DataSet::findRecord(const QList<Field*>& fields, const QVariantList& values,
             keys.append(fields[k]->convert(v));
         }
     }
-    for (int i = 0; ensureFetched(i); ++i)
+    // The rows read so far first (when they begin at the first row); only then,
+    // before reading on, ask the server where the record is.
+    int from = 0;
+    if (m_rowsBefore == 0) {
+        const int fetched = int(m_view.size());
+        for (int i = 0; i < fetched; ++i)
+            if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options))
+                return i;
+        from = fetched;
+    }
+    const quint64 firstRow = m_rows.empty() ? 0 : m_rows.front().id;
+    bool decided = false;
+    const int found = findOnServer(fields, keys, options, reposition, decided);
+    if (decided)
+        return found;
+    fillRowsBefore();
+    if (m_rows.empty() || m_rows.front().id != firstRow)
+        from = 0;
+    for (int i = from; ensureFetched(i); ++i)
         if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options))
             return i;
     return -1;
+}
+
+int DataSet::findOnServer(const QList<Field*>& fields, const QVariantList& keys, LocateOptions options,
+                          bool reposition, bool& decided) const
+{
+    decided = false;
+    if (m_fetchComplete || m_filtered || m_range || m_clientMasterValues)
+        return -1;
+    const std::optional<ServerMatch> match = serverMatch(fields, keys, options);
+    if (!match)
+        return -1;
+    if (!match->found) {
+        decided = true;
+        return -1;
+    }
+    if (match->position < 0 || !reposition)
+        return -1;
+    auto matches = [&](int i) {
+        return i >= 0 && i < int(m_view.size()) && matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options);
+    };
+    const int index = match->position - m_rowsBefore;
+    if (index >= 0 && index < int(m_view.size()) + packetSize()) {
+        // Close by: read on as usual.
+        ensureFetched(index);
+        decided = matches(index);
+        return decided ? index : -1;
+    }
+    // Far away: begin reading at the record; the rows before it are read when
+    // something needs them.
+    auto* self = const_cast<DataSet*>(this);
+    if (!self->openCursorAt(match->position))
+        return -1;
+    self->clearRows();
+    m_fetchComplete = false;
+    self->m_rowsBefore = match->position;
+    fetchPacket();
+    if (matches(0)) {
+        decided = true;
+        return 0;
+    }
+    // The server's order did not agree with the rows: read from the start.
+    self->refreshCursor();
+    self->clearRows();
+    m_fetchComplete = false;
+    fetchPacket();
+    self->m_current = m_view.empty() ? -1 : 0;
+    return -1;
+}
+
+void DataSet::fillRowsBefore() const
+{
+    if (m_rowsBefore > 0)
+        const_cast<DataSet*>(this)->fillRowsBeforeNow();
+}
+
+void DataSet::fillRowsBeforeNow()
+{
+    const int before = m_rowsBefore;
+    const int current = m_current;
+    const int insertAt = m_insertAt;
+    QList<Field*> keyFields;
+    for (const QString& name : recordKeyFields())
+        if (Field* f = findField(name))
+            keyFields.append(f);
+    const Record* row = currentRecord();
+    const QVariantList key = row && !keyFields.isEmpty() ? keyOfRecord(*row, keyFields) : QVariantList();
+    refreshCursor();
+    clearRows();
+    m_fetchComplete = false;
+    int index = current < 0 ? -1 : before + current;
+    ensureFetched(std::max(index, 0));
+    if (index >= 0 && !key.isEmpty()
+        && !(index < int(m_view.size()) && matchRecord(m_rows[size_t(m_view[size_t(index)])].record, keyFields, key, {}))) {
+        // The rows changed meanwhile: find the current record by its key.
+        index = -1;
+        for (int i = 0; ensureFetched(i); ++i) {
+            if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, keyFields, key, {})) {
+                index = i;
+                break;
+            }
+        }
+    }
+    m_current = m_view.empty() ? -1 : std::clamp(index, 0, int(m_view.size()) - 1);
+    if (insertAt >= 0)
+        m_insertAt = std::min(insertAt + before, int(m_view.size()));
 }
 
 bool DataSet::locate(const QString& keyFields, const QVariant& keyValues, LocateOptions options)
@@ -1230,7 +1348,7 @@ bool DataSet::locate(const QString& keyFields, const QVariantList& keyValues, Lo
     const QList<Field*> fields = fieldList(keyFields);
     if (beforeScroll)
         beforeScroll(*this);
-    const int index = findRecord(fields, keyValues, options);
+    const int index = findRecord(fields, keyValues, options, true);
     if (index < 0)
         return false;
     moveTo(index);
@@ -1335,7 +1453,7 @@ void DataSet::gotoBookmark(const Bookmark& mark)
                 fields.append(&fieldByName(name));
             index = findRowById(mark.m_rowId);
             if (index < 0 || !matchRecord(m_rows[size_t(m_view[size_t(index)])].record, fields, mark.m_keyValues, {}))
-                index = findRecord(fields, mark.m_keyValues, {});
+                index = findRecord(fields, mark.m_keyValues, {}, true);
         }
     }
     if (index < 0)
@@ -1377,7 +1495,7 @@ bool DataSet::gotoKey()
     setState(DataSetState::Browse);
     if (beforeScroll)
         beforeScroll(*this);
-    const int index = fields.isEmpty() ? -1 : findRecord(fields, values, {});
+    const int index = fields.isEmpty() ? -1 : findRecord(fields, values, {}, true);
     if (index >= 0)
         moveTo(index);
     dataEvent(DataEvent::DataSetChange);
@@ -1402,6 +1520,7 @@ void DataSet::gotoNearest()
     setState(DataSetState::Browse);
     if (beforeScroll)
         beforeScroll(*this);
+    fillRowsBefore();
     int index = -1;
     for (int i = 0; ensureFetched(i); ++i) {
         const Record& row = m_rows[size_t(m_view[size_t(i)])].record;
@@ -1579,6 +1698,16 @@ QVariant DataSet::fetchBlob(const Record&, int)
 int DataSet::serverRecordCount() const
 {
     return -1;
+}
+
+std::optional<DataSet::ServerMatch> DataSet::serverMatch(const QList<Field*>&, const QVariantList&, LocateOptions) const
+{
+    return std::nullopt;
+}
+
+bool DataSet::openCursorAt(int)
+{
+    return false;
 }
 
 } // namespace data

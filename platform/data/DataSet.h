@@ -225,7 +225,11 @@ public:
     bool controlsDisabled() const { return m_disableCount > 0; }
 
     // ---- Row access for grids: rows read so far, without moving the cursor.
-    int fetchedRecordCount() const { return int(m_view.size()); }
+    int fetchedRecordCount() const
+    {
+        fillRowsBefore();
+        return int(m_view.size());
+    }
     bool canFetchMore() const { return isActive() && !m_fetchComplete; }
     // Reads up to `count` more rows; returns how many records became visible.
     int fetchMore(int count);
@@ -235,9 +239,17 @@ public:
     // its display text without being read).
     QString recordText(int index, int fieldIndex, bool displayText) const;
     // 0-based position the record being inserted will take, -1 when not inserting.
-    int insertIndex() const { return m_state == DataSetState::Insert ? m_insertAt : -1; }
+    int insertIndex() const
+    {
+        fillRowsBefore();
+        return m_state == DataSetState::Insert ? m_insertAt : -1;
+    }
     // 0-based position of the current record among the rows read so far.
-    int currentIndex() const { return m_current; }
+    int currentIndex() const
+    {
+        fillRowsBefore();
+        return m_current;
+    }
 
     // ---- Events
     Event beforeOpen, afterOpen, beforeClose, afterClose;
@@ -271,6 +283,18 @@ protected:
     virtual QVariant fetchBlob(const Record& row, int fieldIndex);
     // Number of rows the server holds for this dataset, or -1 when it cannot tell.
     virtual int serverRecordCount() const;
+    // What the server knows of the first row of this dataset matching the located
+    // values (already converted to the fields' types): whether there is one and,
+    // when it can tell, how many rows come before it. Nothing when it cannot tell.
+    struct ServerMatch {
+        bool found = false;
+        int position = -1; // -1: not known
+    };
+    virtual std::optional<ServerMatch> serverMatch(const QList<Field*>& fields, const QVariantList& values,
+                                                   LocateOptions options) const;
+    // Reopens the cursor so that its first row is the one at `position` of the
+    // dataset's order (the one serverMatch() gave last); false when it cannot.
+    virtual bool openCursorAt(int position);
     // The master's current row changed; the default applies the master values as a
     // client-side condition.
     virtual void masterChanged();
@@ -355,7 +379,15 @@ private:
     bool acceptRow(const Record& row) const;
     bool matchRecord(const Record& row, const QList<Field*>& fields, const QVariantList& values,
                      LocateOptions options) const;
-    int findRecord(const QList<Field*>& fields, const QVariantList& values, LocateOptions options) const;
+    // First matching record; with `reposition` the rows read may start anew at it.
+    int findRecord(const QList<Field*>& fields, const QVariantList& values, LocateOptions options,
+                   bool reposition = false) const;
+    int findOnServer(const QList<Field*>& fields, const QVariantList& values, LocateOptions options,
+                     bool reposition, bool& decided) const;
+    // Reads the rows that lie before the first row read (after a locate that began
+    // reading at its record), keeping the current record.
+    void fillRowsBefore() const;
+    void fillRowsBeforeNow();
     int findRowById(quint64 id) const;
     void moveTo(int index);
     const Record* currentRecord() const;
@@ -379,6 +411,9 @@ private:
     std::vector<int> m_view;
     quint64 m_nextRowId = 1;
     mutable bool m_fetchComplete = true;
+    // Rows of the dataset's order before the first row read: a locate may begin
+    // reading at the record it found. Only without filter, range or client master.
+    int m_rowsBefore = 0;
     int m_current = -1; // index into m_view
     bool m_bof = true;
     bool m_eof = true;

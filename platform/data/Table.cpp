@@ -1,5 +1,7 @@
 #include "platform/data/Table.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -262,9 +264,8 @@ void Table::openCursor()
     refreshCursor();
 }
 
-void Table::refreshCursor()
+QString Table::cursorSql(QVariantList& params) const
 {
-    QVariantList params;
     QString sql = QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + m_tableName;
     const QString where = masterCondition(params);
     if (!where.isEmpty())
@@ -276,10 +277,28 @@ void Table::refreshCursor()
             columns.append(fb::catalogue::checkedName(f));
         sql += QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
     }
+    return sql;
+}
+
+void Table::refreshCursor()
+{
+    QVariantList params;
+    const QString sql = cursorSql(params);
     if (statement() && statement()->sql() == sql)
         reopenServerCursor(params);
     else
         openServerCursor(sql, params);
+}
+
+bool Table::openCursorAt(int position)
+{
+    if (orderFields().isEmpty())
+        return false;
+    QVariantList params;
+    const QString sql = cursorSql(params) + QStringLiteral(" OFFSET ? ROWS");
+    params.append(position);
+    openServerCursor(sql, params);
+    return true;
 }
 
 bool Table::fetchRows(int count)
@@ -314,6 +333,153 @@ int Table::serverRecordCount() const
             count = rows.value(0).toInt();
     });
     return count;
+}
+
+bool Table::comparesLikeRows(const Field& field) const
+{
+    if (std::find(m_selectFields.begin(), m_selectFields.end(), field.index()) == m_selectFields.end())
+        return false;
+    switch (field.dataType()) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::String:
+    case FieldType::FixedChar:
+    case FieldType::DateTime: return true; // stored as the program writes them, to the millisecond
+    default: return false;
+    }
+}
+
+bool Table::orderIsTotal() const
+{
+    const QStringList order = orderFields();
+    for (const QString& name : order) {
+        const Field* field = findField(name);
+        if (!field || !comparesLikeRows(*field))
+            return false;
+    }
+    for (const IndexDef& def : indexDefs()) {
+        if (!def.unique || def.fields.isEmpty())
+            continue;
+        bool inOrder = true;
+        for (const QString& f : def.fields)
+            inOrder = inOrder && order.contains(f);
+        if (inOrder)
+            return true;
+    }
+    return false;
+}
+
+QVariant Table::readScalar(const QString& sql, const QVariantList& params, QVariantList* row) const
+{
+    QVariant value;
+    Connection& connection = activeConnection();
+    connection.read([&](fb::Transaction& transaction) {
+        connection.trace(sql);
+        fb::Statement statement(connection.attachment(), transaction, sql);
+        for (int i = 0; i < params.size(); ++i)
+            statement.setParam(i, params[i]);
+        fb::ResultSet rows = statement.openCursor();
+        if (rows.next()) {
+            value = rows.value(0);
+            if (row)
+                for (int c = 0; c < rows.columnCount(); ++c)
+                    row->append(rows.value(c));
+            if (!value.isValid())
+                value = QVariant(0); // found, with a null first column
+        }
+        rows.close();
+    });
+    return value;
+}
+
+std::optional<DataSet::ServerMatch> Table::serverMatch(const QList<Field*>& fields, const QVariantList& values,
+                                                       LocateOptions options) const
+{
+    // Only where the server compares as the rows are matched here: exact texts of
+    // the default collation (trailing blanks ignored on both sides), integers and dates.
+    if (!isActive() || options.caseInsensitive || options.partialKey || fields.isEmpty())
+        return std::nullopt;
+    QStringList columns;
+    QVariantList keys;
+    for (int k = 0; k < fields.size(); ++k) {
+        const Field* field = fields[k];
+        if (!comparesLikeRows(*field))
+            return std::nullopt;
+        QVariant key = values[k];
+        if (field->isText() && key.isValid()) {
+            QString text = key.toString();
+            qsizetype n = text.size();
+            while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+                --n;
+            // Longer than the column: no stored value can equal it.
+            if (field->size() > 0 && n > field->size())
+                return ServerMatch{};
+            key = text.left(n);
+        }
+        columns.append(field->fieldName().toUpper());
+        keys.append(key);
+    }
+    QVariantList params;
+    const QString master = masterCondition(params);
+    const QString from = QStringLiteral(" FROM ") + m_tableName + QStringLiteral(" WHERE ")
+        + (master.isEmpty() ? QString() : master + QStringLiteral(" AND "));
+    QVariantList matchParams = params;
+    const QString match = whereEquals(columns, keys, matchParams);
+    try {
+        if (!orderIsTotal()) {
+            const bool found = readScalar(QStringLiteral("SELECT 1") + from + match + QStringLiteral(" ROWS 1"), matchParams).isValid();
+            return ServerMatch{found, -1};
+        }
+        // The first match in the order of the rows. The order's columns are sorted
+        // as expressions, so that the server sorts the few matching rows rather than
+        // walking the whole index in its order.
+        const QStringList order = orderFields();
+        QStringList orderColumns;
+        QStringList sortKeys;
+        for (const QString& f : order) {
+            const QString name = fb::catalogue::checkedName(f);
+            orderColumns.append(name);
+            sortKeys.append(name + (findField(f)->isText() ? QStringLiteral(" || ''") : QStringLiteral(" + 0")));
+        }
+        QVariantList first;
+        if (!readScalar(QStringLiteral("SELECT FIRST 1 ") + orderColumns.join(QStringLiteral(", ")) + from + match
+                            + QStringLiteral(" ORDER BY ") + sortKeys.join(QStringLiteral(", ")),
+                        matchParams, &first)
+                 .isValid())
+            return ServerMatch{};
+        for (const QVariant& v : first)
+            if (!v.isValid())
+                return ServerMatch{true, -1};
+        // The rows that sort before it: nulls first, then smaller values, field by field.
+        QStringList branches;
+        QStringList equalSoFar;
+        for (int k = 0; k < order.size(); ++k) {
+            const QString& name = orderColumns[k];
+            const fb::ColumnDefinition* column = info().column(order[k]);
+            const bool nullable = !column || !column->notNull;
+            QString less = name + QStringLiteral(" < ?");
+            if (nullable)
+                less = QStringLiteral("(") + name + QStringLiteral(" IS NULL OR ") + less + QStringLiteral(")");
+            QStringList branch = equalSoFar;
+            branch.append(less);
+            branches.append(QStringLiteral("(") + branch.join(QStringLiteral(" AND ")) + QStringLiteral(")"));
+            equalSoFar.append(name + QStringLiteral(" = ?"));
+        }
+        QVariantList countParams = params;
+        for (int k = 0; k < order.size(); ++k) {
+            for (int e = 0; e < k; ++e)
+                countParams.append(first[e]);
+            countParams.append(first[k]);
+        }
+        const QVariant count = readScalar(QStringLiteral("SELECT COUNT(*)") + from + QStringLiteral("(")
+                                              + branches.join(QStringLiteral(" OR ")) + QStringLiteral(")"),
+                                          countParams);
+        return ServerMatch{true, count.isValid() ? count.toInt() : -1};
+    } catch (const DatabaseError&) {
+        // A value the server cannot take (say, a character outside Windows-1252):
+        // the rows are searched here as before.
+        return std::nullopt;
+    }
 }
 
 void Table::masterChanged()

@@ -58,6 +58,9 @@ protected:
     std::optional<Record> rereadRecord(const EditBuffer& buffer) override;
     QVariant fetchBlob(const Record& row, int fieldIndex) override;
     int serverRecordCount() const override;
+    std::optional<ServerMatch> serverMatch(const QList<Field*>& fields, const QVariantList& values,
+                                           LocateOptions options) const override;
+    bool openCursorAt(int position) override;
     void masterChanged() override;
     bool keepsBlobsInRows() const override { return false; }
     bool filtersMasterOnClient() const override { return false; }
@@ -70,6 +73,13 @@ private:
     QString selectList() const;
     QString masterCondition(QVariantList& params) const;
     QStringList orderFields() const;
+    QString cursorSql(QVariantList& params) const;
+    // Whether the order names every row apart: it holds all fields of a unique index,
+    // each of them read and compared by the server as the rows are here.
+    bool orderIsTotal() const;
+    bool comparesLikeRows(const Field& field) const;
+    // The first value of a query's single row (an invalid QVariant when there is none).
+    QVariant readScalar(const QString& sql, const QVariantList& params, QVariantList* row = nullptr) const;
     // WHERE of the record: its key, or all its stored values when the table has none.
     QString recordCondition(const std::vector<QVariant>& values, QVariantList& params, bool& unique) const;
     std::optional<Record> readRecord(fb::Transaction& transaction, const std::vector<QVariant>& values);

@@ -458,6 +458,183 @@ private slots:
         QCOMPARE(t->recNo(), 1000);
     }
 
+    // A locate on a table ordered by a unique key begins reading at the record it
+    // finds; the rows before it are read when the cursor moves there. A record that
+    // is not there is known from the server without reading the rows.
+    void locateReadsOnlyWhatItNeeds_data()
+    {
+        QTest::addColumn<bool>("unique");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("caseInsensitive");
+        QTest::addColumn<int>("recNo"); // 0: not found
+        QTest::addColumn<bool>("readsAll");
+        const QString id = QStringLiteral("ID");
+        const QString both = QStringLiteral("ID;WERT");
+        const QString text = QStringLiteral("WERT");
+        QTest::newRow("found early") << true << id << QVariantList{3} << QString() << false << 4 << false;
+        QTest::newRow("found late") << true << id << QVariantList{900} << QString() << false << 901 << false;
+        QTest::newRow("not found") << true << id << QVariantList{5000} << QString() << false << 0 << false;
+        QTest::newRow("number as text") << true << id << QVariantList{QStringLiteral("700")} << QString() << false << 701
+                                        << false;
+        QTest::newRow("text not found") << true << text << QVariantList{QStringLiteral("Wert 12345")} << QString() << false
+                                        << 0 << false;
+        QTest::newRow("text with trailing blanks") << true << text << QVariantList{QStringLiteral("Wert 500  ")} << QString()
+                                                   << false << 501 << false;
+        QTest::newRow("text longer than the column") << true << text << QVariantList{QString(70, QLatin1Char('W'))}
+                                                     << QString() << false << 0 << false;
+        QTest::newRow("null part found") << true << both << QVariantList{1000, QVariant()} << QString() << false << 1001
+                                         << false;
+        QTest::newRow("null part not found") << true << both << QVariantList{5, QVariant()} << QString() << false << 0
+                                             << false;
+        QTest::newRow("case differs") << true << text << QVariantList{QStringLiteral("wert 600")} << QString() << false << 0
+                                      << false;
+        QTest::newRow("case ignored") << true << text << QVariantList{QStringLiteral("wert 600")} << QString() << true << 601
+                                      << true;
+        QTest::newRow("in the filter") << true << id << QVariantList{400} << QStringLiteral("ID < 500") << false << 401
+                                       << true;
+        QTest::newRow("outside the filter") << true << id << QVariantList{900} << QStringLiteral("ID < 500") << false << 0
+                                            << true;
+        QTest::newRow("no key, found late") << false << id << QVariantList{900} << QString() << false << 901 << true;
+        QTest::newRow("no key, not found") << false << id << QVariantList{5000} << QString() << false << 0 << false;
+    }
+
+    void locateReadsOnlyWhatItNeeds()
+    {
+        QFETCH(bool, unique);
+        QFETCH(QString, fields);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, filter);
+        QFETCH(bool, caseInsensitive);
+        QFETCH(int, recNo);
+        QFETCH(bool, readsAll);
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                               "INSERT INTO LISTE (ID, WERT) VALUES (:I, 'Wert ' || :I); I = I + 1; END END"));
+        execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1000, NULL)"));
+        if (unique)
+            execSql(QStringLiteral("CREATE UNIQUE INDEX LISTE_ID ON LISTE (ID)"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->setIndexFieldNames(QStringLiteral("ID"));
+        t->setPacketRecords(100);
+        t->open();
+        if (!filter.isEmpty()) {
+            t->setFilter(filter);
+            t->setFiltered(true);
+        }
+        t->next();
+        int scrolls = 0;
+        t->afterScroll = [&](DataSet&) { ++scrolls; };
+        int steps = 0; // statements and packets
+        m_db->cancelCheck = [&] { return ++steps < 0; };
+        const bool found = t->locate(fields, values, LocateOptions{caseInsensitive, false});
+        m_db->cancelCheck = nullptr;
+        QCOMPARE(found, recNo > 0);
+        QCOMPARE(scrolls, found ? 1 : 0);
+        if (!readsAll)
+            QVERIFY2(steps < 6, qPrintable(QString::number(steps)));
+        if (!found) {
+            if (!readsAll)
+                QVERIFY(t->fetchedRecordCount() < 100);
+            QCOMPARE(t->recNo(), 2);
+            QCOMPARE(f(*t, "ID").asInteger(), 1);
+            return;
+        }
+        QCOMPARE(t->recNo(), recNo);
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 1);
+        QVERIFY(!t->bof() && !t->eof());
+        const int count = filter.isEmpty() ? 1001 : 500;
+        QCOMPARE(t->recordCount(), count);
+        const Bookmark mark = t->bookmark();
+        t->prior();
+        QCOMPARE(t->recNo(), recNo - 1);
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 2);
+        t->next();
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 1);
+        t->first();
+        QCOMPARE(t->recNo(), 1);
+        QCOMPARE(f(*t, "ID").asInteger(), 0);
+        QVERIFY(t->bof());
+        t->gotoBookmark(mark);
+        QCOMPARE(t->recNo(), recNo);
+        t->refresh();
+        QCOMPARE(t->recNo(), recNo);
+        QCOMPARE(f(*t, "ID").asInteger(), recNo - 1);
+        t->setRecNo(2);
+        QCOMPARE(f(*t, "ID").asInteger(), 1);
+        QVERIFY(t->locate(fields, values, LocateOptions{caseInsensitive, false}));
+        QCOMPARE(t->currentIndex() + 1, recNo); // the grid's view holds every row before it
+        QCOMPARE(t->recNo(), recNo);
+        QCOMPARE(t->fetchedRecordCount() >= recNo, true);
+        t->last();
+        QCOMPARE(t->recNo(), count);
+        QCOMPARE(t->recordCount(), count);
+        QVERIFY(t->eof());
+    }
+
+    // Moving back from a record that a locate began reading at reads the rows before
+    // it once, and a filter switched on afterwards sees every row.
+    void rowsBeforeALocatedRecord()
+    {
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                               "INSERT INTO LISTE (ID, WERT) VALUES (:I, 'Wert ' || :I); I = I + 1; END END"));
+        execSql(QStringLiteral("CREATE UNIQUE INDEX LISTE_ID ON LISTE (ID)"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->setIndexFieldNames(QStringLiteral("ID"));
+        t->setPacketRecords(100);
+        t->open();
+        QVERIFY(t->locate(QStringLiteral("ID"), 800));
+        t->moveBy(-5);
+        QCOMPARE(f(*t, "ID").asInteger(), 795);
+        QCOMPARE(t->recNo(), 796);
+        QVERIFY(t->locate(QStringLiteral("ID"), 900));
+        t->edit();
+        f(*t, "WERT").setAsString(QStringLiteral("geändert"));
+        t->post();
+        QCOMPARE(t->recNo(), 901);
+        QCOMPARE(t->lookup(QStringLiteral("ID"), {5}, QStringLiteral("WERT")).toString(), QStringLiteral("Wert 5"));
+        QCOMPARE(t->recNo(), 901);
+        QCOMPARE(f(*t, "WERT").asString(), QStringLiteral("geändert"));
+        t->setFilter(QStringLiteral("ID < 10 or ID = 900"));
+        t->setFiltered(true);
+        QCOMPARE(t->recordCount(), 11);
+        QVERIFY(t->locate(QStringLiteral("ID"), 900));
+        QCOMPARE(t->recNo(), 11);
+        t->setFiltered(false);
+        QVERIFY(t->locate(QStringLiteral("ID"), 950));
+        t->append();
+        f(*t, "ID").setAsInteger(2000);
+        t->post();
+        QCOMPARE(f(*t, "ID").asInteger(), 2000);
+        t->last();
+        QCOMPARE(t->recNo(), 1001);
+    }
+
+    // A key with a date in it: the server finds and counts the record as the rows compare.
+    void locateByAKeyWithADate()
+    {
+        execSql(QStringLiteral("CREATE TABLE TAGE (TAG DATE NOT NULL, NR INTEGER NOT NULL, NAME VARCHAR(10))"));
+        execSql(QStringLiteral("CREATE UNIQUE INDEX TAGE_KEY ON TAGE (TAG, NR)"));
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                               "INSERT INTO TAGE (TAG, NR, NAME) VALUES (CAST('01.01.2000' AS DATE) + (:I - MOD(:I, 10)) / 10, "
+                               "MOD(:I, 10), 'Tag ' || :I); I = I + 1; END END"));
+        auto t = table(QStringLiteral("TAGE"));
+        t->setPacketRecords(100);
+        t->open();
+        int steps = 0;
+        m_db->cancelCheck = [&] { return ++steps < 0; };
+        QVERIFY(t->locate(QStringLiteral("TAG;NR"), QVariantList{at(2000, 1, 1).addDays(83), 4}));
+        m_db->cancelCheck = nullptr;
+        QVERIFY2(steps < 6, qPrintable(QString::number(steps)));
+        QCOMPARE(f(*t, "NAME").asString(), QStringLiteral("Tag 834"));
+        QCOMPARE(t->recNo(), 835);
+        QVERIFY(!t->locate(QStringLiteral("TAG;NR"), QVariantList{at(2000, 1, 1, 12), 4}));
+        QCOMPARE(t->recNo(), 835);
+        t->prior();
+        QCOMPARE(f(*t, "NAME").asString(), QStringLiteral("Tag 833"));
+        QCOMPARE(t->recNo(), 834);
+    }
+
     void aTableWithoutKeyTouchesOneRow()
     {
         execSql(QStringLiteral("INSERT INTO LISTE (ID, WERT) VALUES (1, 'gleich')"));
