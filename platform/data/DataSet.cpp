@@ -1479,12 +1479,11 @@ void DataSet::setKey()
     dataEvent(DataEvent::DataSetChange);
 }
 
-bool DataSet::gotoKey()
+// Ends the SetKey state with the assigned leading index fields and their values.
+void DataSet::leaveSetKey(QList<Field*>& fields, QVariantList& values)
 {
     if (m_state != DataSetState::SetKey)
         raise(QStringLiteral("Datenmenge befindet sich nicht im Suchmodus"));
-    QList<Field*> fields;
-    QVariantList values;
     for (const QString& name : indexFields()) {
         Field* f = findField(name);
         if (!f || !m_keyBuffer.assigned[size_t(f->index())])
@@ -1495,6 +1494,13 @@ bool DataSet::gotoKey()
     setState(DataSetState::Browse);
     if (beforeScroll)
         beforeScroll(*this);
+}
+
+bool DataSet::gotoKey()
+{
+    QList<Field*> fields;
+    QVariantList values;
+    leaveSetKey(fields, values);
     const int index = fields.isEmpty() ? -1 : findRecord(fields, values, {}, true);
     if (index >= 0)
         moveTo(index);
@@ -1506,20 +1512,9 @@ bool DataSet::gotoKey()
 
 void DataSet::gotoNearest()
 {
-    if (m_state != DataSetState::SetKey)
-        raise(QStringLiteral("Datenmenge befindet sich nicht im Suchmodus"));
     QList<Field*> fields;
     QVariantList values;
-    for (const QString& name : indexFields()) {
-        Field* f = findField(name);
-        if (!f || !m_keyBuffer.assigned[size_t(f->index())])
-            break;
-        fields.append(f);
-        values.append(m_keyBuffer.values[size_t(f->index())]);
-    }
-    setState(DataSetState::Browse);
-    if (beforeScroll)
-        beforeScroll(*this);
+    leaveSetKey(fields, values);
     fillRowsBefore();
     int index = -1;
     for (int i = 0; ensureFetched(i); ++i) {
