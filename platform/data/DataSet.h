@@ -379,9 +379,9 @@ private:
     bool acceptRow(const Record& row) const;
     bool matchRecord(const Record& row, const QList<Field*>& fields, const QVariantList& values,
                      LocateOptions options) const;
-    // First matching record; with `reposition` the rows read may start anew at it.
     // Ends the SetKey state with the assigned leading index fields and their values.
     void leaveSetKey(QList<Field*>& fields, QVariantList& values);
+    // First matching record; with `reposition` the rows read may start anew at it.
     int findRecord(const QList<Field*>& fields, const QVariantList& values, LocateOptions options,
                    bool reposition = false) const;
     int findOnServer(const QList<Field*>& fields, const QVariantList& values, LocateOptions options,
