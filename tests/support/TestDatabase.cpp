@@ -31,6 +31,18 @@ void exec(fb::Attachment &attachment, const QString &sql)
     fb::executeAutocommit(attachment, sql);
 }
 
+QVariantList column(const QString &path, const QString &sql)
+{
+    fb::Attachment att = fb::Attachment::attach(embeddedParams(path));
+    fb::Transaction tr(att, fb::Transaction::ReadOnly);
+    fb::Statement st(att, tr, sql);
+    fb::ResultSet rs = st.openCursor();
+    QVariantList out;
+    while (rs.next())
+        out.append(rs.value(0));
+    return out;
+}
+
 std::optional<ServerSettings> testServer()
 {
     const QString host = qEnvironmentVariable("HEFT_TEST_SERVER");

@@ -3,6 +3,7 @@
 #include "platform/fb/Attachment.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -28,6 +29,8 @@ fb::ConnectParams embeddedParams(const QString &path);
 fb::Attachment createEmbedded(const QString &path);
 // Runs DDL or DML in its own committed transaction.
 void exec(fb::Attachment &attachment, const QString &sql);
+// Runs a query on an attachment of its own and returns the first column of every row.
+QVariantList column(const QString &path, const QString &sql);
 
 // The loopback server that scripts/test starts, or nothing when the tests run without one.
 struct ServerSettings {

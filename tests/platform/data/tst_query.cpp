@@ -10,22 +10,6 @@
 using namespace data;
 using namespace testsupport;
 
-namespace {
-
-QVariantList column(const QString& path, const QString& sql)
-{
-    fb::Attachment att = fb::Attachment::attach(embeddedParams(path));
-    fb::Transaction tr(att, fb::Transaction::ReadOnly);
-    fb::Statement st(att, tr, sql);
-    fb::ResultSet rs = st.openCursor();
-    QVariantList out;
-    while (rs.next())
-        out.append(rs.value(0));
-    return out;
-}
-
-} // namespace
-
 // Queries, cached datasets with their change log, and the SQL connection.
 class TestQuery : public QObject {
     Q_OBJECT

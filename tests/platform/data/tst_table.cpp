@@ -17,18 +17,6 @@ QDateTime at(int y, int m, int d, int h = 0, int min = 0)
     return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
 }
 
-// Runs a query on a separate attachment and returns the first column of every row.
-QVariantList column(const QString& path, const QString& sql)
-{
-    fb::Attachment att = fb::Attachment::attach(embeddedParams(path));
-    fb::Transaction tr(att, fb::Transaction::ReadOnly);
-    fb::Statement st(att, tr, sql);
-    fb::ResultSet rs = st.openCursor();
-    QVariantList out;
-    while (rs.next())
-        out.append(rs.value(0));
-    return out;
-}
 
 } // namespace
 
