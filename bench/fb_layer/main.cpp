@@ -80,7 +80,7 @@ QVariant valueOf(int r, int c, const fb::Column &col)
     }
 }
 
-void bareFill(const fb::Message &layoutOwner, const QVector<fb::Column> &cols, unsigned char *buf, int r)
+void bareFill(const QVector<fb::Column> &cols, unsigned char *buf, int r)
 {
     for (int c = 0; c < cols.size(); ++c) {
         const fb::Column &col = cols.at(c);
@@ -120,7 +120,6 @@ void bareFill(const fb::Message &layoutOwner, const QVector<fb::Column> &cols, u
             break;
         }
     }
-    (void)layoutOwner;
 }
 
 double timeIt(const std::function<void()> &work)
@@ -176,7 +175,7 @@ int main(int argc, char **argv)
             QByteArray buffer(int(meta->getMessageLength(&status)), '\0');
             auto *buf = reinterpret_cast<unsigned char *>(buffer.data());
             for (int r = 0; r < kRows; ++r) {
-                bareFill(fb::Message(), cols, buf, r);
+                bareFill(cols, buf, r);
                 raw->execute(&status, tr.handle(), meta, buf, nullptr, nullptr);
                 status.check();
             }
