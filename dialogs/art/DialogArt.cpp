@@ -1,6 +1,7 @@
 #include "dialogs/art/DialogArt.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -71,6 +72,16 @@ QFont comicFont(qreal pixelSize, bool bold = true)
     return font;
 }
 
+// The comic font at the size, smaller where the word would be wider than the width.
+QFont fittingFont(const QString &word, qreal pixelSize, qreal width)
+{
+    QFont font = comicFont(pixelSize);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(word);
+    if (advance > width)
+        font.setPixelSize(qMax(1, qRound(pixelSize * width / advance)));
+    return font;
+}
+
 void comicCover(QPainter &p, const QRectF &r, const QColor &cover, const QString &word)
 {
     p.save();
@@ -89,7 +100,7 @@ void comicCover(QPainter &p, const QRectF &r, const QColor &cover, const QString
     p.setBrush(kPaper);
     p.drawPath(starBurst(centre, outer, outer * 0.68, 11));
     p.setPen(kComicRed);
-    p.setFont(comicFont(outer * 0.42));
+    p.setFont(fittingFont(word, outer * 0.42, outer * 1.35));
     p.drawText(QRectF(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer), Qt::AlignCenter, word);
     p.restore();
 }
@@ -218,17 +229,17 @@ QPixmap farewellFrame(int frame, QSize size)
         const QRectF book(w * 0.28, h * 0.14, w * 0.44, h * 0.72);
         // The arm swings to and fro over the frames.
         const qreal swing = qSin(2 * M_PI * frame / farewellFrameCount()) * 35;
-        const QPointF shoulder(book.right() - w * 0.02, book.top() + book.height() * 0.35);
+        const QPointF shoulder(book.right(), book.top() + book.height() * 0.35);
+        comicCover(p, book, kComicBlue, QStringLiteral("TSCHÜSS"));
         p.save();
         p.translate(shoulder);
-        p.rotate(-60 + swing);
+        p.rotate(-40 + swing);
         p.setPen(QPen(kInk, w / 28, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(0, 0), QPointF(w * 0.2, 0));
+        p.drawLine(QPointF(0, 0), QPointF(w * 0.16, 0));
         p.setPen(QPen(kInk, 2));
         p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(w * 0.23, 0), w * 0.06, w * 0.06);
+        p.drawEllipse(QPointF(w * 0.2, 0), w * 0.05, w * 0.05);
         p.restore();
-        comicCover(p, book, kComicBlue, QStringLiteral("TSCHÜSS"));
         // Eyes on the cover follow the arm.
         const qreal look = swing / 35 * w * 0.01;
         for (qreal x : {book.left() + book.width() * 0.35, book.left() + book.width() * 0.65}) {

@@ -4,6 +4,7 @@
 
 #include "dialogs/api/SkarbDlg.h"
 
+#include "dialogs/closing/Programmende.h"
 #include "dialogs/frame/ExportEdge.h"
 #include "dialogs/help/FrmHelp.h"
 
@@ -12,6 +13,12 @@ extern "C" {
 void ShowHelp(const char *text)
 {
     dlg::exportCall([&] { dlg::ShowHelpWindow(text); });
+}
+
+int32_t ProgEndeDlg(int32_t sound)
+{
+    // A failed call keeps the program open.
+    return dlg::exportCall(int32_t(0), [&]() -> int32_t { return dlg::AskProgrammende(sound) ? 1 : 0; });
 }
 
 } // extern "C"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "dialogs/sound/DialogSound.h"
+
+#include "core/util/AppError.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -13,18 +17,26 @@
 
 namespace dlgtest {
 
-// Runs the action on the next modal dialog once it is shown (the way a user
-// would answer it), from inside its modal loop. Gives up after ten seconds
-// and closes whatever is modal then, so a failing test cannot hang.
+// The pollers of whenModal that have not found their dialog yet.
+inline QList<QPointer<QTimer>> &pendingPollers()
+{
+    static QList<QPointer<QTimer>> pollers;
+    return pollers;
+}
+
+// Runs the action on the next modal dialog once it is shown and active (the
+// way a user would answer it), from inside its modal loop. Gives up after ten
+// seconds, so a failing test cannot hang.
 inline void whenModal(std::function<void(QDialog &)> action)
 {
     auto *poll = new QTimer;
+    pendingPollers().append(poll);
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, started, action = std::move(action)] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
+        if (dialog && dialog->isVisible() && dialog->isActiveWindow()) {
             poll->stop();
             poll->deleteLater();
             action(*dialog);
@@ -37,6 +49,14 @@ inline void whenModal(std::function<void(QDialog &)> action)
         }
     });
     poll->start();
+}
+
+// Drops the pollers that found no dialog (at the end of each test).
+inline void cancelPendingModal()
+{
+    for (const QPointer<QTimer> &poll : pendingPollers())
+        delete poll.data();
+    pendingPollers().clear();
 }
 
 // Processes events for the given time (timers and animations run).
@@ -71,6 +91,46 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Records what the dialogs ask of the music unit and the media library, and
+// answers with the names and the clock it is given.
+class RecordingSound : public dlg::DialogSound
+{
+public:
+    QStringList calls;
+    QString nextName = QStringLiteral("/cache/tune-1.mid");
+    QString lastName = QStringLiteral("/cache/tune-1.mid");
+    int clock = 100;
+    bool mediaForm = false;
+    // A call of that name ("wave MOTOR", "midi", ...) fails with a device error.
+    QString failing;
+
+    void PlayWaveResource(const QString &name) override { record(QStringLiteral("wave ") + name); }
+    void PlayMidi(const QString &fileName) override
+    {
+        mediaForm = true;
+        record(QStringLiteral("midi ") + fileName);
+    }
+    void StopMusik() override
+    {
+        mediaForm = false;
+        record(QStringLiteral("stop"));
+    }
+    bool HasMediaForm() const override { return mediaForm; }
+    void ReplayMidi() override { record(QStringLiteral("replay")); }
+    QString GetNextMidFileName() override { return nextName; }
+    QString GetLastLastMidiFileName() override { return lastName; }
+    void DeleteMidiFile(const QString &fileName) override { record(QStringLiteral("delete ") + fileName); }
+    int GetCpuClockMHz() override { return clock; }
+
+private:
+    void record(const QString &call)
+    {
+        calls.append(call);
+        if (!failing.isEmpty() && call.startsWith(failing))
+            throw AppError(QStringLiteral("MCI-Gerätefehler"));
+    }
 };
 
 } // namespace dlgtest

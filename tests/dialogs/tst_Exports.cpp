@@ -13,6 +13,7 @@ namespace {
 // The calls built so far; every dialog that comes adds its own.
 const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
+    QStringLiteral("ProgEndeDlg"),
 };
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
@@ -20,7 +21,7 @@ const QStringList kNotBuiltYet = {
     QStringLiteral("ShowAndGetImportGDBFileName"), QStringLiteral("ShowAndGetExportGDBFileName"),
     QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowSkarbRestoreFromDLL"),
     QStringLiteral("ShowSkarbBackUpFromDLL"),  QStringLiteral("ShowProgOptionenFromDll"),
-    QStringLiteral("ShowSkarbVersionsBox"),    QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowSkarbVersionsBox"),
 };
 
 QString libraryFile()

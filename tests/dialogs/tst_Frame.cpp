@@ -70,6 +70,7 @@ private slots:
     }
 
     void init() { m_data.clearErrorLog(); }
+    void cleanup() { dlgtest::cancelPendingModal(); }
 
     void runtimeIsMadeAtTheFirstCall()
     {

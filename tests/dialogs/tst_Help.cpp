@@ -35,6 +35,7 @@ private:
     }
 
 private slots:
+    void cleanup() { dlgtest::cancelPendingModal(); }
     void cleanupTestCase() { dlg::LibraryRuntime::release(); }
 
     void text_data()
