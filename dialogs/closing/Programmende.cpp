@@ -32,18 +32,6 @@ QList<QPixmap> farewellFrames(QSize size)
     return frames;
 }
 
-QToolButton *imageButton(QWidget *parent, const QString &name, const QPixmap &glyph, const QString &hint)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(glyph));
-    button->setIconSize(glyph.size());
-    button->setCursor(Qt::PointingHandCursor);
-    SkarbDialog::setHint(button, hint);
-    return button;
-}
-
 bool terminating()
 {
     return LibraryRuntime::instance().isTerminating();
@@ -104,18 +92,6 @@ TProgrammende::~TProgrammende()
     } catch (...) {
         reportLibraryError();
     }
-}
-
-bool TProgrammende::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        try {
-            FormActivate();
-        } catch (...) {
-            reportLibraryError();
-        }
-    }
-    return SkarbDialog::event(event);
 }
 
 bool TProgrammende::eventFilter(QObject *watched, QEvent *event)

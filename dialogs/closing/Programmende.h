@@ -29,7 +29,7 @@ public:
     QTimer *MusikTimer = nullptr;
 
     // The handlers, reachable for tests.
-    void FormActivate();
+    void FormActivate() override;
     void MusikTimerTimer();
 
     static constexpr QSize kSize{340, 320};
@@ -37,7 +37,6 @@ public:
     static QString OwnMidiFile() { return QStringLiteral("SKARBENDE.MID"); }
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

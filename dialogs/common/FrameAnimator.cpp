@@ -9,7 +9,7 @@ FrameAnimator::FrameAnimator(QList<QPixmap> frames, int interval, QWidget *paren
     setAttribute(Qt::WA_TranslucentBackground);
     setAlignment(Qt::AlignCenter);
     m_timer.setInterval(interval);
-    connect(&m_timer, &QTimer::timeout, this, &FrameAnimator::nextFrame);
+    connect(&m_timer, &QTimer::timeout, this, &FrameAnimator::advance);
     if (!m_frames.isEmpty())
         setPixmap(m_frames.first());
 }
@@ -22,8 +22,10 @@ void FrameAnimator::setAnimate(bool animate)
         m_timer.stop();
 }
 
-void FrameAnimator::nextFrame()
+void FrameAnimator::advance()
 {
+    if (m_frames.isEmpty())
+        return;
     m_index = (m_index + 1) % int(m_frames.size());
     setPixmap(m_frames.at(m_index));
     emit frameChanged(m_index);

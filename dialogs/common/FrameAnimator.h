@@ -20,14 +20,14 @@ public:
     bool animate() const { return m_timer.isActive(); }
     int frameIndex() const { return m_index; }
     int frameCount() const { return int(m_frames.size()); }
+    // One frame further (the timer calls it).
+    void advance();
 
 signals:
     // The picture moved on to another frame (0 when it starts its round again).
     void frameChanged(int index);
 
 private:
-    void nextFrame();
-
     QList<QPixmap> m_frames;
     QTimer m_timer;
     int m_index = 0;

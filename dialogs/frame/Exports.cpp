@@ -4,6 +4,7 @@
 
 #include "dialogs/api/SkarbDlg.h"
 
+#include "dialogs/about/SkarbVersionsBox.h"
 #include "dialogs/closing/Programmende.h"
 #include "dialogs/frame/ExportEdge.h"
 #include "dialogs/help/FrmHelp.h"
@@ -13,6 +14,12 @@ extern "C" {
 void ShowHelp(const char *text)
 {
     dlg::exportCall([&] { dlg::ShowHelpWindow(text); });
+}
+
+void ShowSkarbVersionsBox(int32_t sound)
+{
+    // The box reports every error of its own; the program never sees one.
+    dlg::exportCall([&] { dlg::ShowVersionsBox(sound); });
 }
 
 int32_t ProgEndeDlg(int32_t sound)

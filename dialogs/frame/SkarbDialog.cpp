@@ -3,6 +3,8 @@
 #include "dialogs/frame/LibraryRuntime.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QToolButton>
 #include <QWidget>
 
 namespace dlg {
@@ -18,9 +20,23 @@ void SkarbDialog::setHint(QWidget *widget, const QString &hint)
     widget->setToolTipDuration(kHintHidePause);
 }
 
+QToolButton *SkarbDialog::imageButton(QWidget *parent, const QString &name, const QPixmap &glyph, const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIcon(QIcon(glyph));
+    button->setIconSize(glyph.size());
+    button->setCursor(Qt::PointingHandCursor);
+    setHint(button, hint);
+    return button;
+}
+
 bool SkarbDialog::event(QEvent *event)
 {
     try {
+        if (event->type() == QEvent::WindowActivate)
+            FormActivate();
         return QDialog::event(event);
     } catch (...) {
         reportLibraryError();

@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
+class QPixmap;
+class QToolButton;
 class QWidget;
 
 namespace dlg {
 
 // What every dialog of the library shares: an error in one of its event
 // handlers goes to the library's own handling and the dialog stays open;
-// hints stay up for five seconds.
+// hints stay up for five seconds; FormActivate runs whenever it becomes the
+// active window.
 class SkarbDialog : public QDialog
 {
     Q_OBJECT
@@ -16,9 +19,13 @@ class SkarbDialog : public QDialog
 public:
     explicit SkarbDialog(QWidget *parent = nullptr);
 
+    virtual void FormActivate() {}
+
     // How long a hint of the library's dialogs stays up.
     static constexpr int kHintHidePause = 5000;
     static void setHint(QWidget *widget, const QString &hint);
+    // A button that is only its picture; its hint names it.
+    static QToolButton *imageButton(QWidget *parent, const QString &name, const QPixmap &glyph, const QString &hint);
 
 protected:
     bool event(QEvent *event) override;

@@ -37,14 +37,9 @@ TFrmHelp::TFrmHelp(QWidget *parent)
     LabelHelptext->setGeometry(32, 40, kSize.width() - 110, kSize.height() - 110);
     LabelHelptext->setText(DefaultText());
 
-    fcImageBtnCancel = new QToolButton(this);
-    fcImageBtnCancel->setObjectName(QStringLiteral("fcImageBtnCancel"));
-    fcImageBtnCancel->setAutoRaise(true);
-    fcImageBtnCancel->setIcon(QIcon(art::cancelGlyph(kGlyph)));
-    fcImageBtnCancel->setIconSize(QSize(kGlyph, kGlyph));
+    fcImageBtnCancel = imageButton(this, QStringLiteral("fcImageBtnCancel"), art::cancelGlyph(kGlyph),
+                                   QStringLiteral("Hilfe verlassen"));
     fcImageBtnCancel->setGeometry(kSize.width() - kGlyph - 30, kSize.height() - kGlyph - 26, kGlyph + 6, kGlyph + 6);
-    fcImageBtnCancel->setCursor(Qt::PointingHandCursor);
-    setHint(fcImageBtnCancel, QStringLiteral("Hilfe verlassen"));
     connect(fcImageBtnCancel, &QToolButton::clicked, this, &QDialog::reject);
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -92,6 +93,19 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The cases of the rule for the last tune handed out: deleted unless it is
+// exactly the dialog's own tune.
+inline void lastTuneRows(const QString &own, const QString &otherDialogs)
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("its own tune") << own << false;
+    QTest::newRow("own name in lower case") << own.toLower() << true;
+    QTest::newRow("own name and more") << own + u'I' << true;
+    QTest::newRow("a tune handed out") << QStringLiteral("/cache/tune-2.mid") << true;
+    QTest::newRow("the other dialog's tune") << otherDialogs << true;
+}
 
 // Records what the dialogs ask of the music unit and the media library, and
 // answers with the names and the clock it is given.

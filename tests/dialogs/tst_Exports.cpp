@@ -13,6 +13,7 @@ namespace {
 // The calls built so far; every dialog that comes adds its own.
 const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
+    QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
 };
 // Declared in the library's header but not built yet: not exported.
@@ -21,7 +22,6 @@ const QStringList kNotBuiltYet = {
     QStringLiteral("ShowAndGetImportGDBFileName"), QStringLiteral("ShowAndGetExportGDBFileName"),
     QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowSkarbRestoreFromDLL"),
     QStringLiteral("ShowSkarbBackUpFromDLL"),  QStringLiteral("ShowProgOptionenFromDll"),
-    QStringLiteral("ShowSkarbVersionsBox"),
 };
 
 QString libraryFile()

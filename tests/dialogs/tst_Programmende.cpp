@@ -147,16 +147,7 @@ private slots:
         QVERIFY(sound.calls.isEmpty());
     }
 
-    void lastTuneDeletedUnlessItsOwn_data()
-    {
-        QTest::addColumn<QString>("last");
-        QTest::addColumn<bool>("deleted");
-        QTest::newRow("its own tune") << "SKARBENDE.MID" << false;
-        QTest::newRow("own name in other letters") << "skarbende.mid" << true;
-        QTest::newRow("own name and more") << "SKARBENDE.MID2" << true;
-        QTest::newRow("a tune handed out") << "/cache/tune-7.mid" << true;
-        QTest::newRow("the other dialog's tune") << "SKARBINFO.MID" << true;
-    }
+    void lastTuneDeletedUnlessItsOwn_data() { dlgtest::lastTuneRows("SKARBENDE.MID", "SKARBINFO.MID"); }
 
     void lastTuneDeletedUnlessItsOwn()
     {

@@ -157,6 +157,9 @@ int main(int argc, char **argv)
         const QByteArray text = options.arguments.value(0).toUtf8();
         ShowHelp(options.arguments.isEmpty() ? nullptr : text.constData());
         std::printf("ShowHelp\n");
+    } else if (options.call == QLatin1String("ShowSkarbVersionsBox")) {
+        ShowSkarbVersionsBox(options.sound);
+        std::printf("ShowSkarbVersionsBox\n");
     } else if (options.call == QLatin1String("ProgEndeDlg")) {
         std::printf("ProgEndeDlg: %d\n", ProgEndeDlg(options.sound));
     } else {
