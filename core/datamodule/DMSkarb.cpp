@@ -266,7 +266,6 @@ void TDMSkarb::ConnectDatabase()
             path = effective;
         }
         SetupBdeAlias(kAlias, path, QStringLiteral("SYSDBA"), true);
-        SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
     } else {
         // Older installations keep the path only in the alias.
         const QString aliasPath = GetAliasServerName(kAlias);
@@ -275,9 +274,11 @@ void TDMSkarb::ConnectDatabase()
         if (effective.compare(aliasPath, Qt::CaseInsensitive) != 0) {
             WriteDatabasePath(effective);
             SetupBdeAlias(kAlias, effective, QStringLiteral("SYSDBA"), true);
-            SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
         }
     }
+    // Both connections log in with the settings file's password, whichever
+    // way the path was found.
+    SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
     pointDatabaseAtAlias();
     EnsureDatabaseServer(effective);
     SetSQLConnectionParams(*SkarbSQLConnection, effective, QStringLiteral("SYSDBA"), AdminPassword);

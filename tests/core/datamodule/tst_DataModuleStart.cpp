@@ -126,11 +126,16 @@ private slots:
         DataModuleFixture::finish(first);
 
         // An older installation: the path only in the alias.
-        sys::IniFile(m_fixture->iniPath()).deleteKey(QStringLiteral("DATABASEPATH"), QStringLiteral("IBVUZURE"));
+        sys::IniFile settings(m_fixture->iniPath());
+        settings.deleteKey(QStringLiteral("DATABASEPATH"), QStringLiteral("IBVUZURE"));
+        settings.writeString(QStringLiteral("DATABASEPATH"), QStringLiteral("SYSDBAPASSWORD"), QStringLiteral("geheim"));
         std::unique_ptr<TDMSkarb> module = m_fixture->start();
         QVERIFY(module->TblSerien->isActive());
         QCOMPARE(module->SkarbSQLConnection->param(QStringLiteral("Database")), m_fixture->databasePath());
         QCOMPARE(module->DatabaseVuzure->connectParams().database, m_fixture->databasePath());
+        // Both connections log in with the password of the settings file.
+        QCOMPARE(module->SkarbSQLConnection->param(QStringLiteral("Password")), QStringLiteral("geheim"));
+        QCOMPARE(module->DatabaseVuzure->connectParams().password, QStringLiteral("geheim"));
         // Nothing is written back while the path stays the same.
         QVERIFY(sys::IniFile(m_fixture->iniPath()).readString("DATABASEPATH", "IBVUZURE").isEmpty());
         DataModuleFixture::finish(module);
