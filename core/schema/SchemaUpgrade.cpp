@@ -38,6 +38,16 @@ SchemaVersionError::SchemaVersionError(int databaseVersion)
 {
 }
 
+NotACollectionError::NotACollectionError(const QString &database, const QStringList &missingTables)
+    : std::runtime_error((QStringLiteral("Die Datenbank \"%1\" ist keine Sammlung von Heftarchiv: ").arg(database)
+                          + (missingTables.size() == 1 ? QStringLiteral("ihr fehlt die Tabelle %1.")
+                                                       : QStringLiteral("ihr fehlen die Tabellen %1."))
+                                .arg(missingTables.join(QStringLiteral(", ")))
+                          + QStringLiteral("\rAn der Datenbank wurde nichts verändert."))
+                             .toStdString())
+{
+}
+
 SchemaUpgrade::SchemaUpgrade(fb::Attachment &connection, fb::ConnectParams params, WaitIndicator &wait,
                              sys::RegistryStore &registry)
     : m_connection(connection)
@@ -53,6 +63,7 @@ void SchemaUpgrade::UpdateDatabase()
     if (!m_connection.isAttached())
         m_connection = fb::Attachment::attach(m_params);
 
+    requireCollection();
     int version = GetDBVersion();
     if (version == kSchemaVersion)
         return;
@@ -87,6 +98,19 @@ int SchemaUpgrade::GetDBVersion()
 void SchemaUpgrade::SetDBVersion(int version)
 {
     SetGeneratorValue(m_connection, kVersionGenerator, version);
+}
+
+void SchemaUpgrade::requireCollection()
+{
+    if (GeneratorExists(m_connection, kVersionGenerator))
+        return;
+    QStringList missing;
+    for (const char *table : {"SERIEN", "HEFTE", "GESCHICHTEN", "KUENSTLER", "HELDEN", "SKARBLOOKUP"}) {
+        if (!m_catalogue.tableExists(QString::fromLatin1(table)))
+            missing.append(QString::fromLatin1(table));
+    }
+    if (!missing.isEmpty())
+        throw NotACollectionError(m_params.database, missing);
 }
 
 void SchemaUpgrade::runStep(int fromVersion)

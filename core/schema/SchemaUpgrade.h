@@ -5,6 +5,7 @@
 #include "platform/fb/Attachment.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -32,6 +33,15 @@ public:
 
 private:
     int m_databaseVersion;
+};
+
+// A database that holds neither the collection's tables nor its version
+// generator: another program's file, which the upgrade leaves untouched.
+class NotACollectionError : public std::runtime_error
+{
+public:
+    NotACollectionError(const QString &database, const QStringList &missingTables);
+    QString message() const { return QString::fromUtf8(what()); }
 };
 
 // Brings a collection database from the schema version it records in the
@@ -63,6 +73,9 @@ public:
     void DeleteGridsRegistryKey();
 
 private:
+    // Refuses a database without the version generator that also lacks a
+    // table every collection has had from its first version on.
+    void requireCollection();
     void runStep(int fromVersion);
     void upgradeToVersion1();
     void upgradeToVersion2();

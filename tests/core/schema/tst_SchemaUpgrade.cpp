@@ -218,6 +218,59 @@ private slots:
         QCOMPARE(value(db, "SELECT GEN_ID(SKARBDBVERSION, 0) FROM RDB$DATABASE").toInt(), 16);
     }
 
+    void otherDatabasesAreRefusedUntouched_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("another program's tables")
+            << QStringList{"CREATE TABLE KUNDEN (NR INTEGER, NAME VARCHAR(40))"}
+            << "ihr fehlen die Tabellen SERIEN, HEFTE, GESCHICHTEN, KUENSTLER, HELDEN, SKARBLOOKUP.";
+        QTest::newRow("empty database") << QStringList()
+                                        << "ihr fehlen die Tabellen SERIEN, HEFTE, GESCHICHTEN, KUENSTLER, HELDEN, SKARBLOOKUP.";
+        QTest::newRow("one table short")
+            << QStringList{"CREATE TABLE SERIEN (TITEL VARCHAR(40))", "CREATE TABLE HEFTE (NRBEZ VARCHAR(12))",
+                           "CREATE TABLE GESCHICHTEN (NR INTEGER)", "CREATE TABLE KUENSTLER (NAME VARCHAR(30))",
+                           "CREATE TABLE HELDEN (NAME VARCHAR(30))"}
+            << "ihr fehlt die Tabelle SKARBLOOKUP.";
+    }
+
+    void otherDatabasesAreRefusedUntouched()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, missing);
+        const QString path = nextPath(QStringLiteral("other"));
+        fb::Attachment db = testsupport::createEmbedded(path);
+        for (const QString &statement : statements)
+            run(db, statement);
+        const QStringList before = describeSchema(db);
+        sys::RegistryStore registry = registryWithGridLayouts();
+        RecordingWaitIndicator wait;
+
+        try {
+            SchemaUpgrade(db, testsupport::embeddedParams(path), wait, registry).UpdateDatabase();
+            QFAIL("a database of another schema was upgraded");
+        } catch (const NotACollectionError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Die Datenbank \"%1\" ist keine Sammlung von Heftarchiv: %2\r"
+                                                     "An der Datenbank wurde nichts verändert.")
+                                          .arg(path, missing));
+        }
+        QVERIFY(wait.shown.isEmpty());
+        QVERIFY(registry.keyExists(kGridsKey));
+        QCOMPARE(describeSchema(db), before); // no version generator, nothing else either
+    }
+
+    void versionGeneratorAloneMarksACollection()
+    {
+        // A collection whose tables are missing still gets the upgrade's own error, not the refusal.
+        const QString path = nextPath(QStringLiteral("generator"));
+        fb::Attachment db = testsupport::createEmbedded(path);
+        run(db, "CREATE GENERATOR SKARBDBVERSION");
+        sys::RegistryStore registry = registryWithGridLayouts();
+        NoWaitIndicator wait;
+        QVERIFY_THROWS_EXCEPTION(fb::Error,
+                                 SchemaUpgrade(db, testsupport::embeddedParams(path), wait, registry).UpdateDatabase());
+    }
+
     void failedStepRunsAgainAtTheNextStart()
     {
         const QString path = nextPath(QStringLiteral("halfway"));
