@@ -97,6 +97,9 @@ private:
     };
     // One ALTER TABLE that adds those of the columns the table lacks; false when it lacks none.
     bool addMissingColumns(fb::Transaction *transaction, const QString &table, std::initializer_list<NewColumn> columns);
+    // Adds the flag column, then sets it to 0 in every row, each in a guarded
+    // transaction; a table that has the column already keeps it as it is.
+    void addFlagColumn(const QString &table, const QString &column, int pauseAfterAdd);
     void dropColumnIfExists(const QString &table, const QString &field);
     void dropTriggerIfExists(const QString &trigger);
     void createIndexIfMissing(const QString &index, const QString &sql);
@@ -108,7 +111,8 @@ private:
     void execute(const QString &sql, const QVariantList &params = {});
     void execute(fb::Transaction &transaction, const QString &sql, const QVariantList &params = {});
     qint64 queryCount(const QString &sql, const QVariantList &params);
-    // A transaction whose error is reported at once, rolled back and raised again.
+    // A transaction whose error, also one of the catalogue questions asked
+    // inside it, is reported at once, rolled back and raised again.
     void guardedTransaction(const std::function<void(fb::Transaction &)> &work);
 
     fb::Attachment &m_connection;

@@ -9,6 +9,8 @@
 
 #include "platform/fb/Error.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/widgets/ApplicationObject.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -297,6 +299,35 @@ private slots:
         QCOMPARE(describeSchema(db), freshSchema());
         // The condition scale ran once: the old 90 is 100, not 130.
         QCOMPARE(value(db, "SELECT ZUSTAND FROM HEFTE WHERE HEFTNR = 2").toString(), QString("100"));
+    }
+
+    void failureOfTheLastStepIsReportedAtOnce()
+    {
+        const QString path = nextPath(QStringLiteral("v14-"));
+        fb::Attachment db = CreateCollectionDatabase(testsupport::embeddedParams(path));
+        // The series trigger of version 15 writes ZUBEHOER.SERIENTITEL; without it the trigger cannot be built.
+        run(db, "DROP TRIGGER VUZURE_UPDATE_SERIEN");
+        run(db, "ALTER TABLE ZUBEHOER DROP SERIENTITEL");
+        run(db, "SET GENERATOR SKARBDBVERSION TO 14");
+        sys::RegistryStore registry = registryWithGridLayouts();
+        RecordingWaitIndicator wait;
+        ui::ApplicationObject application(QStringLiteral("Heftarchiv"));
+        testsupport::RecordingExceptionHandler handler;
+        application.installExceptionHandler(&handler);
+
+        QString raised;
+        try {
+            SchemaUpgrade(db, testsupport::embeddedParams(path), wait, registry).UpdateDatabase();
+        } catch (const fb::Error &error) {
+            raised = ui::errorMessage(error);
+        }
+        application.removeExceptionHandler(&handler);
+        QVERIFY(!raised.isEmpty());
+        // Reported through the exception handler at once, then raised again for the start to report.
+        QCOMPARE(handler.messages, QStringList{raised});
+        QCOMPARE(wait.hidden, 1);
+        QCOMPARE(value(db, "SELECT GEN_ID(SKARBDBVERSION, 0) FROM RDB$DATABASE").toInt(), 14);
+        QCOMPARE(value(db, "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VUZURE_UPDATE_SERIEN'").toInt(), 0);
     }
 
     void longPublishersAreCut()
