@@ -13,7 +13,8 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QToolButton>
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/StarField.h"
 
 namespace dlg {
 
@@ -76,16 +77,11 @@ QLabel *textLabel(QWidget *parent, const QString &text, int pixelSize, bool bold
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     label->setFont(font);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
 } // namespace
-
-TMJWStar::TMJWStar(QWidget *parent)
-    : QFrame(parent)
-{
-    setStyleSheet(QStringLiteral("background: black;"));
-}
 
 TSkarbVersionsBox::TSkarbVersionsBox(int sound, QWidget *parent)
     : SkarbDialog(parent)
@@ -93,13 +89,9 @@ TSkarbVersionsBox::TSkarbVersionsBox(int sound, QWidget *parent)
 {
     setObjectName(QStringLiteral("SkarbVersionsBox"));
     setWindowTitle(QStringLiteral("Heftarchiv (VersionsInfo)"));
-    setFixedSize(kSize);
+    setSkin(art::versionBackground(kSize));
 
-    auto *background = new QLabel(this);
-    background->setPixmap(art::versionBackground(kSize));
-    background->setGeometry(QRect(QPoint(0, 0), kSize));
-
-    MJWStar1 = new TMJWStar(this);
+    MJWStar1 = new ::TMJWStar(this);
     MJWStar1->setObjectName(QStringLiteral("MJWStar1"));
     MJWStar1->setGeometry(kStarField);
     MJWStar1->setStarCount(400);
@@ -134,11 +126,11 @@ TSkarbVersionsBox::TSkarbVersionsBox(int sound, QWidget *parent)
     ImageBlendOnSecret->hide();
 
     ProgramIcon = imageButton(this, QStringLiteral("ProgramIcon"), art::programIcon(30), QStringLiteral("??"));
-    ProgramIcon->setGeometry(30, 330, 36, 36);
+    ProgramIcon->move(32, 332);
 
     fcImageBtn1 = imageButton(this, QStringLiteral("fcImageBtn1"), art::cancelGlyph(kGlyph),
                               QStringLiteral("Dialog beenden"));
-    fcImageBtn1->setGeometry(kSize.width() - kGlyph - 32, kSize.height() - kGlyph - 28, kGlyph + 6, kGlyph + 6);
+    fcImageBtn1->move(kSize.width() - kGlyph - 32, kSize.height() - kGlyph - 28);
 
     TimerSecretPanel = new QTimer(this);
     TimerSecretPanel->setObjectName(QStringLiteral("TimerSecretPanel"));
@@ -147,8 +139,8 @@ TSkarbVersionsBox::TSkarbVersionsBox(int sound, QWidget *parent)
     TimerWavefile->setObjectName(QStringLiteral("TimerWavefile"));
     TimerWavefile->setInterval(2000);
 
-    connect(fcImageBtn1, &QToolButton::clicked, this, &QDialog::reject);
-    connect(ProgramIcon, &QToolButton::clicked, this, guarded([this] { StartCredits(); }));
+    connect(fcImageBtn1, &TfcImageBtn::clicked, this, &QDialog::reject);
+    connect(ProgramIcon, &TfcImageBtn::clicked, this, guarded([this] { StartCredits(); }));
     connect(TimerSecretPanel, &QTimer::timeout, this, guarded([this] {
                 TimerSecretPanel->stop();
                 StartCredits();
@@ -250,7 +242,7 @@ void TSkarbVersionsBox::FormDestroy()
     if (m_sound == 1) {
         DialogSound &sound = dialogSound();
         sound.StopMusik();
-        DeleteLastMidiFileUnless(sound, OwnMidiFile());
+        sound.DeleteHandedOutMidiFile(sound.GetLastLastMidiFileName(), OwnMidiFile());
     }
 }
 

@@ -2,34 +2,16 @@
 
 #include "dialogs/frame/SkarbDialog.h"
 
-#include <QFrame>
 #include <QTimer>
 
 class QLabel;
-class QToolButton;
+class TfcImageBtn;
+class TMJWStar;
 
 namespace dlg {
 
 class CreditsPanel;
 class FrameAnimator;
-
-// Stand-in for the program's starfield panel until the library links it.
-class TMJWStar : public QFrame
-{
-public:
-    explicit TMJWStar(QWidget *parent = nullptr);
-    void setStarCount(int) {}
-    void setZoomFactor(int) {}
-    void setSpeed(int) {}
-    void setWarpInterval(int) {}
-    void setWarp(bool) {}
-    void StartWarp() { m_running = true; }
-    void StopWarp() { m_running = false; }
-    bool isRunning() const { return m_running; }
-
-private:
-    bool m_running = false;
-};
 
 // The version box: the program's version, a comic book turning in a
 // starfield, music, and after a while (or on a click on the little picture)
@@ -46,14 +28,14 @@ public:
     int sound() const { return m_sound; }
 
     QLabel *VerInfofcLabel = nullptr;
-    TMJWStar *MJWStar1 = nullptr;
+    ::TMJWStar *MJWStar1 = nullptr;
     FrameAnimator *RxGIFAnimator1 = nullptr;
     CreditsPanel *SecretPanel1 = nullptr;
     QLabel *ImageBlendOnSecret = nullptr;
-    QToolButton *ProgramIcon = nullptr;
+    TfcImageBtn *ProgramIcon = nullptr;
     QTimer *TimerSecretPanel = nullptr;
     QTimer *TimerWavefile = nullptr;
-    QToolButton *fcImageBtn1 = nullptr;
+    TfcImageBtn *fcImageBtn1 = nullptr;
 
     bool CreditsRunning() const;
     void StartAnimations();

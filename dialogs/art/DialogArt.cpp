@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +166,31 @@ void drawBurst(QPainter &p, const QPointF &centre, qreal outer, const QColor &fi
     p.setFont(comicFont(outer * 0.4));
     p.drawText(QRectF(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer), Qt::AlignCenter, word);
     p.restore();
+}
+
+QColor cutOutColour()
+{
+    return QColor(0, 255, 0);
+}
+
+QPixmap skinPicture(const QPixmap &picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb cutOut = cutOutColour().rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // Half-covered edge pixels belong to the window, in their own colour;
+            // a drawn pixel of the cut-out colour itself moves next to it.
+            if (qAlpha(line[x]) < 128)
+                line[x] = cutOut;
+            else if ((line[x] | 0xff000000u) == cutOut)
+                line[x] = qRgb(0, 254, 0);
+            else
+                line[x] |= 0xff000000u;
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 QPixmap helpBackground(QSize size)

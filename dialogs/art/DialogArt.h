@@ -26,6 +26,12 @@ void drawComicCover(QPainter &p, const QRectF &rect, const QColor &cover, const 
 void drawBurst(QPainter &p, const QPointF &centre, qreal outer, const QColor &fill, const QString &word,
                const QColor &wordColour);
 
+// The colour a skin cuts out of its window (lime green, as on the start picture).
+QColor cutOutColour();
+// The picture as a skin: its transparent parts become the cut-out colour,
+// the rest opaque.
+QPixmap skinPicture(const QPixmap &picture);
+
 // Background of the help window: a dark panel with a comic halftone rim.
 QPixmap helpBackground(QSize size);
 

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QToolButton>
+#include "platform/widgets/ImageButton.h"
 
 namespace dlg {
 
@@ -45,17 +45,14 @@ TProgrammende::TProgrammende(int sound, QWidget *parent)
 {
     setObjectName(QStringLiteral("Programmende"));
     setWindowTitle(QStringLiteral("Programmende"));
-    setFixedSize(kSize);
-
-    auto *background = new QLabel(this);
-    background->setPixmap(art::questionBackground(kSize));
-    background->setGeometry(QRect(QPoint(0, 0), kSize));
+    setSkin(art::questionBackground(kSize));
 
     auto *caption = new QLabel(windowTitle(), this);
     caption->setObjectName(QStringLiteral("Caption"));
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(QStringLiteral("color: white; background: transparent; font-weight: bold; font-size: 18px;"));
     caption->setGeometry(0, 18, kSize.width(), 28);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Animation = new FrameAnimator(farewellFrames(QSize(180, 180)), kFrameInterval, this);
     Animation->setObjectName(QStringLiteral("Animation"));
@@ -63,23 +60,23 @@ TProgrammende::TProgrammende(int sound, QWidget *parent)
 
     Roundflat = imageButton(this, QStringLiteral("Roundflat"), art::okGlyph(kGlyph),
                             QStringLiteral("Programm wirklich beenden?"));
-    Roundflat->setGeometry(kSize.width() / 2 - kGlyph - 30, kSize.height() - kGlyph - 30, kGlyph + 6, kGlyph + 6);
+    Roundflat->move(kSize.width() / 2 - kGlyph - 30, kSize.height() - kGlyph - 30);
     fcImageBtn1 = imageButton(this, QStringLiteral("fcImageBtn1"), art::cancelGlyph(kGlyph),
                               QStringLiteral("Programm nicht beenden"));
-    fcImageBtn1->setGeometry(kSize.width() / 2 + 24, kSize.height() - kGlyph - 30, kGlyph + 6, kGlyph + 6);
+    fcImageBtn1->move(kSize.width() / 2 + 24, kSize.height() - kGlyph - 30);
     fcImageBtn1->installEventFilter(this);
 
     MusikTimer = new QTimer(this);
     MusikTimer->setObjectName(QStringLiteral("MusikTimer"));
     MusikTimer->setInterval(kMusikInterval);
 
-    connect(Roundflat, &QToolButton::clicked, this, guarded([this] {
+    connect(Roundflat, &TfcImageBtn::clicked, this, guarded([this] {
                 if (m_sound)
                     dialogSound().PlayWaveResource(QStringLiteral("MOTOR"));
                 accept();
             }));
     // The cancel button; Esc cancels too.
-    connect(fcImageBtn1, &QToolButton::clicked, this, &QDialog::reject);
+    connect(fcImageBtn1, &TfcImageBtn::clicked, this, &QDialog::reject);
     connect(MusikTimer, &QTimer::timeout, this, guarded([this] { MusikTimerTimer(); }));
 
     CenterForm(this);
@@ -117,7 +114,7 @@ void TProgrammende::FormActivate()
         // The button is usable again also when the music fails to start.
         struct Enable
         {
-            QToolButton *button;
+            TfcImageBtn *button;
             ~Enable() { button->setEnabled(true); }
         } enable{Roundflat};
         if (m_sound) {
@@ -151,7 +148,7 @@ void TProgrammende::FormDestroy()
     if (m_sound) {
         DialogSound &sound = dialogSound();
         sound.StopMusik();
-        DeleteLastMidiFileUnless(sound, OwnMidiFile());
+        sound.DeleteHandedOutMidiFile(sound.GetLastLastMidiFileName(), OwnMidiFile());
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-class QToolButton;
+class TfcImageBtn;
 
 namespace dlg {
 
@@ -24,8 +24,8 @@ public:
     bool sound() const { return m_sound; }
 
     FrameAnimator *Animation = nullptr;
-    QToolButton *Roundflat = nullptr;
-    QToolButton *fcImageBtn1 = nullptr;
+    TfcImageBtn *Roundflat = nullptr;
+    TfcImageBtn *fcImageBtn1 = nullptr;
     QTimer *MusikTimer = nullptr;
 
     // The handlers, reachable for tests.

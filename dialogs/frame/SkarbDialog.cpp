@@ -1,10 +1,12 @@
 #include "dialogs/frame/SkarbDialog.h"
 
+#include "dialogs/art/DialogArt.h"
 #include "dialogs/frame/LibraryRuntime.h"
 
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/ImageForm.h"
+
 #include <QEvent>
-#include <QIcon>
-#include <QToolButton>
 #include <QWidget>
 
 namespace dlg {
@@ -20,16 +22,24 @@ void SkarbDialog::setHint(QWidget *widget, const QString &hint)
     widget->setToolTipDuration(kHintHidePause);
 }
 
-QToolButton *SkarbDialog::imageButton(QWidget *parent, const QString &name, const QPixmap &glyph, const QString &hint)
+TfcImageBtn *SkarbDialog::imageButton(QWidget *parent, const QString &name, const QPixmap &glyph, const QString &hint)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new TfcImageBtn(glyph, hint, parent);
     button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(glyph));
-    button->setIconSize(glyph.size());
-    button->setCursor(Qt::PointingHandCursor);
     setHint(button, hint);
     return button;
+}
+
+void SkarbDialog::setSkin(const QPixmap &picture)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(picture.deviceIndependentSize().toSize());
+    m_skin = new TfcImageForm(this);
+    m_skin->setGeometry(rect());
+    m_skin->setTransparentColor(art::cutOutColour());
+    m_skin->setPicture(art::skinPicture(picture));
+    m_skin->lower();
+    m_skin->applyShape();
 }
 
 bool SkarbDialog::event(QEvent *event)

@@ -3,7 +3,7 @@
 #include "dialogs/art/DialogArt.h"
 
 #include <QLabel>
-#include <QToolButton>
+#include "platform/widgets/ImageButton.h"
 
 namespace dlg {
 
@@ -16,12 +16,7 @@ TFrmHelp::TFrmHelp(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmHelp"));
     setWindowTitle(QStringLiteral("Hilfe"));
-    setFixedSize(kSize);
-
-    auto *background = new QLabel(this);
-    background->setObjectName(QStringLiteral("Background"));
-    background->setPixmap(art::helpBackground(kSize));
-    background->setGeometry(QRect(QPoint(0, 0), kSize));
+    setSkin(art::helpBackground(kSize));
 
     LabelHelptext = new QLabel(this);
     LabelHelptext->setObjectName(QStringLiteral("LabelHelptext"));
@@ -29,6 +24,8 @@ TFrmHelp::TFrmHelp(QWidget *parent)
     LabelHelptext->setWordWrap(true);
     LabelHelptext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelHelptext->setAttribute(Qt::WA_TranslucentBackground);
+    // The window is dragged by its text too.
+    LabelHelptext->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelHelptext->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     QFont font = LabelHelptext->font();
     font.setPixelSize(14);
@@ -39,8 +36,8 @@ TFrmHelp::TFrmHelp(QWidget *parent)
 
     fcImageBtnCancel = imageButton(this, QStringLiteral("fcImageBtnCancel"), art::cancelGlyph(kGlyph),
                                    QStringLiteral("Hilfe verlassen"));
-    fcImageBtnCancel->setGeometry(kSize.width() - kGlyph - 30, kSize.height() - kGlyph - 26, kGlyph + 6, kGlyph + 6);
-    connect(fcImageBtnCancel, &QToolButton::clicked, this, &QDialog::reject);
+    fcImageBtnCancel->move(kSize.width() - kGlyph - 30, kSize.height() - kGlyph - 26);
+    connect(fcImageBtnCancel, &TfcImageBtn::clicked, this, &QDialog::reject);
 }
 
 void TFrmHelp::SetHelpText(const QString &text)

@@ -3,7 +3,7 @@
 #include "dialogs/frame/SkarbDialog.h"
 
 class QLabel;
-class QToolButton;
+class TfcImageBtn;
 
 namespace dlg {
 
@@ -20,7 +20,7 @@ public:
     void SetHelpText(const QString &text);
 
     QLabel *LabelHelptext = nullptr;
-    QToolButton *fcImageBtnCancel = nullptr;
+    TfcImageBtn *fcImageBtnCancel = nullptr;
 
     static constexpr QSize kSize{460, 330};
     static QString DefaultText() { return QStringLiteral("Keine Hilfe vorhanden!"); }

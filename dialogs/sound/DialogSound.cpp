@@ -1,23 +1,44 @@
 #include "dialogs/sound/DialogSound.h"
 
+#include "dialogs/api/ShortString.h"
+
+#include "platform/sound/MidiFiles.h"
+#include "platform/sound/Musik.h"
+#include "platform/system/CpuClock.h"
+#include "skarbmedia/SkarbMedia.h"
+
 namespace dlg {
 
 namespace {
 
-// Until the library links the music unit and the media library, the dialogs
-// stay silent: no music, no file names, nothing deleted.
-class SilentSound : public DialogSound
+// The music unit, the media library and the processor clock themselves.
+class SystemSound : public DialogSound
 {
 public:
-    void PlayWaveResource(const QString &) override {}
-    void PlayMidi(const QString &) override {}
-    void StopMusik() override {}
-    bool HasMediaForm() const override { return false; }
-    void ReplayMidi() override {}
-    QString GetNextMidFileName() override { return {}; }
-    QString GetLastLastMidiFileName() override { return {}; }
-    void DeleteMidiFile(const QString &) override {}
-    int GetCpuClockMHz() override { return 100; }
+    void PlayWaveResource(const QString &name) override { ::PlayWaveResource(name, false); }
+    void PlayMidi(const QString &fileName) override { ::PlayMidi(fileName, false, true); }
+    void StopMusik() override { ::StopMusik(); }
+    bool HasMediaForm() const override { return MediaForm() != nullptr; }
+    void ReplayMidi() override
+    {
+        if (TMediaForm *form = MediaForm())
+            ::ReplayMidi(&form->MyMediaPlayer, form->MyMediaPlayer.fileName());
+    }
+    QString GetNextMidFileName() override { return mediaName(&::GetNextMidFileName); }
+    QString GetLastLastMidiFileName() override { return mediaName(&::GetLastLastMidiFileName); }
+    void DeleteHandedOutMidiFile(const QString &fileName, const QString &keepName) override
+    {
+        snd::DeleteHandedOutMidiFile(fileName, keepName);
+    }
+    int GetCpuClockMHz() override { return ::GetCpuClockMHz(); }
+
+private:
+    static QString mediaName(void (*call)(unsigned char *))
+    {
+        skarbdlg::ShortString name;
+        call(name.data());
+        return name.text();
+    }
 };
 
 DialogSound *s_sound = nullptr;
@@ -26,8 +47,8 @@ DialogSound *s_sound = nullptr;
 
 DialogSound &dialogSound()
 {
-    static SilentSound silent;
-    return s_sound ? *s_sound : silent;
+    static SystemSound system;
+    return s_sound ? *s_sound : system;
 }
 
 ScopedDialogSound::ScopedDialogSound(DialogSound &sound)
@@ -39,13 +60,6 @@ ScopedDialogSound::ScopedDialogSound(DialogSound &sound)
 ScopedDialogSound::~ScopedDialogSound()
 {
     s_sound = m_previous;
-}
-
-void DeleteLastMidiFileUnless(DialogSound &sound, const QString &ownDefault)
-{
-    const QString last = sound.GetLastLastMidiFileName();
-    if (last.compare(ownDefault, Qt::CaseSensitive) != 0)
-        sound.DeleteMidiFile(last);
 }
 
 } // namespace dlg

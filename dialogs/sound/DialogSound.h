@@ -25,8 +25,10 @@ public:
 
     virtual QString GetNextMidFileName() = 0;
     virtual QString GetLastLastMidiFileName() = 0;
-    // Deletes a MIDI file the media library handed out; a failure is ignored.
-    virtual void DeleteMidiFile(const QString &fileName) = 0;
+    // Deletes a MIDI file the media library handed out, unless it is exactly
+    // keepName; only the media library's own copies are ever deleted, and a
+    // failure is ignored.
+    virtual void DeleteHandedOutMidiFile(const QString &fileName, const QString &keepName) = 0;
 
     virtual int GetCpuClockMHz() = 0;
 };
@@ -45,9 +47,5 @@ public:
 private:
     DialogSound *m_previous;
 };
-
-// The rule of the dialogs' closing: with sounds on, the last MIDI file handed
-// out is deleted unless it is exactly (case and length) the dialog's own default.
-void DeleteLastMidiFileUnless(DialogSound &sound, const QString &ownDefault);
 
 } // namespace dlg

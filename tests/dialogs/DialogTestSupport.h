@@ -2,6 +2,8 @@
 
 #include "dialogs/sound/DialogSound.h"
 
+#include "platform/sound/MidiFiles.h"
+
 #include "core/util/AppError.h"
 
 #include <QApplication>
@@ -69,12 +71,35 @@ inline void spin(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// Points the settings and error-log folder ($XDG_CONFIG_HOME/Heftarchiv) at a
-// temporary folder and reads the error log there.
+// Points the settings and error-log folder ($XDG_CONFIG_HOME/Heftarchiv) and
+// the media library's folder of tunes ($XDG_CACHE_HOME/Heftarchiv/midi) at a
+// temporary folder, and reads the error log there.
 class DataFolder
 {
 public:
-    DataFolder() { qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit()); }
+    DataFolder()
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", m_dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+    }
+    // A MIDI file by that name: "cache" a copy the media library handed out,
+    // "outside" a file elsewhere, "bare" the name alone.
+    QString tune(const QString &place, const QString &name) const
+    {
+        QString path = name;
+        if (place == QLatin1String("cache")) {
+            QDir().mkpath(snd::MidiCacheFolder());
+            path = snd::MidiCacheFolder() + u'/' + name;
+        } else if (place == QLatin1String("outside")) {
+            path = m_dir.filePath(name);
+        }
+        if (place != QLatin1String("bare")) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("MThd");
+        }
+        return path;
+    }
     QString errorLogFile() const
     {
         return m_dir.filePath(QStringLiteral("Heftarchiv/") + QCoreApplication::applicationName()
@@ -95,16 +120,18 @@ private:
 };
 
 // The cases of the rule for the last tune handed out: deleted unless it is
-// exactly the dialog's own tune.
+// exactly the dialog's own tune, and only where the media library keeps its copies.
 inline void lastTuneRows(const QString &own, const QString &otherDialogs)
 {
-    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("its own tune") << own << false;
-    QTest::newRow("own name in lower case") << own.toLower() << true;
-    QTest::newRow("own name and more") << own + u'I' << true;
-    QTest::newRow("a tune handed out") << QStringLiteral("/cache/tune-2.mid") << true;
-    QTest::newRow("the other dialog's tune") << otherDialogs << true;
+    QTest::newRow("its own tune") << "bare" << own << false;
+    QTest::newRow("own name in lower case") << "cache" << own.toLower() << true;
+    QTest::newRow("own name as a copy") << "cache" << own << true;
+    QTest::newRow("a tune handed out") << "cache" << QStringLiteral("tune-2.mid") << true;
+    QTest::newRow("the other dialog's tune") << "cache" << otherDialogs << true;
+    QTest::newRow("a tune elsewhere") << "outside" << QStringLiteral("ABENTEUER.MID") << false;
 }
 
 // Records what the dialogs ask of the music unit and the media library, and
@@ -135,7 +162,12 @@ public:
     void ReplayMidi() override { record(QStringLiteral("replay")); }
     QString GetNextMidFileName() override { return nextName; }
     QString GetLastLastMidiFileName() override { return lastName; }
-    void DeleteMidiFile(const QString &fileName) override { record(QStringLiteral("delete ") + fileName); }
+    // The real rule: only the media library's copies are deleted.
+    void DeleteHandedOutMidiFile(const QString &fileName, const QString &keepName) override
+    {
+        record(QStringLiteral("delete %1 unless %2").arg(fileName, keepName));
+        snd::DeleteHandedOutMidiFile(fileName, keepName);
+    }
     int GetCpuClockMHz() override { return clock; }
 
 private:

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
+#include "platform/widgets/ImageButton.h"
 
 #include <optional>
 

@@ -8,7 +8,7 @@
 #include "DialogTestSupport.h"
 
 #include <QTest>
-#include <QToolButton>
+#include "platform/widgets/ImageButton.h"
 
 #include <functional>
 
@@ -111,6 +111,7 @@ private slots:
     void soundsAndMusicOfAnAnswer()
     {
         dlgtest::RecordingSound sound;
+        sound.lastName = m_data.tune("cache", "tune-1.mid");
         dlg::ScopedDialogSound inPlace(sound);
         bool animating = false;
         bool timerOn = false;
@@ -127,12 +128,14 @@ private slots:
         // The next tune on activation, its own sound on hovering cancel and on
         // OK, the music stopped and the tune handed out deleted at the end.
         QCOMPARE(sound.calls, QStringList({"midi /cache/tune-1.mid", "wave SCREAM", "wave MOTOR", "stop",
-                                           "delete /cache/tune-1.mid"}));
+                                           "delete " + sound.lastName + " unless SKARBENDE.MID"}));
+        QVERIFY(!QFile::exists(sound.lastName));
     }
 
     void soundOffIsSilentAndDeletesNothing()
     {
         dlgtest::RecordingSound sound;
+        sound.lastName = m_data.tune("cache", "tune-4.mid");
         dlg::ScopedDialogSound inPlace(sound);
         QCOMPARE(ask(0, [](TProgrammende &dialog) {
                      QEvent enter(QEvent::Enter);
@@ -142,6 +145,7 @@ private slots:
                  }),
                  1);
         QVERIFY(sound.calls.isEmpty());
+        QVERIFY(QFile::exists(sound.lastName));
         // Only 1 means sounds on.
         QCOMPARE(ask(2, [](TProgrammende &dialog) { dialog.Roundflat->click(); }), 1);
         QVERIFY(sound.calls.isEmpty());
@@ -151,14 +155,16 @@ private slots:
 
     void lastTuneDeletedUnlessItsOwn()
     {
-        QFETCH(QString, last);
+        QFETCH(QString, place);
+        QFETCH(QString, name);
         QFETCH(bool, deleted);
         dlgtest::RecordingSound sound;
-        sound.lastName = last;
+        sound.lastName = m_data.tune(place, name);
         dlg::ScopedDialogSound inPlace(sound);
         QCOMPARE(ask(1, [](TProgrammende &dialog) { dialog.fcImageBtn1->click(); }), 0);
-        QCOMPARE(sound.calls.contains("delete " + last), deleted);
-        QCOMPARE(sound.calls.filter("delete").size(), deleted ? 1 : 0);
+        QCOMPARE(sound.calls.filter("delete"), QStringList({"delete " + sound.lastName + " unless SKARBENDE.MID"}));
+        if (place != "bare")
+            QCOMPARE(QFile::exists(sound.lastName), !deleted);
     }
 
     void emptyNextNameIsPlayedAsItIs()

@@ -6,12 +6,13 @@
 
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/MessageService.h"
+#include "platform/widgets/StarField.h"
 
 #include "DialogTestSupport.h"
 
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
+#include "platform/widgets/ImageButton.h"
 
 #include <functional>
 
@@ -194,20 +195,23 @@ private slots:
 
     void lastTuneDeletedUnlessItsOwn()
     {
-        QFETCH(QString, last);
+        QFETCH(QString, place);
+        QFETCH(QString, name);
         QFETCH(bool, deleted);
         dlgtest::RecordingSound sound;
-        sound.lastName = last;
+        sound.lastName = m_data.tune(place, name);
         dlg::ScopedDialogSound inPlace(sound);
         withBox(1, [](TSkarbVersionsBox &box) { box.TimerWavefileTimer(); });
         QVERIFY(sound.calls.contains("stop"));
-        QCOMPARE(sound.calls.filter("delete"), deleted ? QStringList({"delete " + last}) : QStringList());
+        QCOMPARE(sound.calls.filter("delete"), QStringList({"delete " + sound.lastName + " unless SKARBINFO.MID"}));
+        if (place != "bare")
+            QCOMPARE(QFile::exists(sound.lastName), !deleted);
     }
 
     void soundOffPlaysNothingAndDeletesNothing()
     {
         dlgtest::RecordingSound sound;
-        sound.lastName = QStringLiteral("/cache/tune-9.mid");
+        sound.lastName = m_data.tune("cache", "tune-9.mid");
         dlg::ScopedDialogSound inPlace(sound);
         withBox(0, [](TSkarbVersionsBox &box) {
             box.TimerWavefileTimer();
@@ -218,6 +222,7 @@ private slots:
         });
         // Nothing played, stopped or deleted.
         QVERIFY(sound.calls.isEmpty());
+        QVERIFY(QFile::exists(sound.lastName));
     }
 
     void errorsStayInTheBox()
