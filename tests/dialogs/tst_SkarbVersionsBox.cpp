@@ -62,6 +62,11 @@ private slots:
         QVERIFY(box.ImageBlendOnSecret->isHidden());
         QVERIFY(!box.SecretPanel1->entries().isEmpty());
         QCOMPARE(box.RxGIFAnimator1->parentWidget(), box.MJWStar1);
+        QCOMPARE(box.MJWStar1->starCount(), 400);
+        QCOMPARE(box.MJWStar1->zoomFactor(), 105);
+        QCOMPARE(box.MJWStar1->speed(), 40);
+        QVERIFY(!box.MJWStar1->warp());
+        QVERIFY(!box.MJWStar1->isRunning());
     }
 
     void showingAndActivation()
