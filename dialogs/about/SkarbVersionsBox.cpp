@@ -10,11 +10,11 @@
 
 #include "core/settings/ProgIni.h"
 #include "core/util/UiHelpers.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/StarField.h"
 
 #include <QEvent>
 #include <QLabel>
-#include "platform/widgets/ImageButton.h"
-#include "platform/widgets/StarField.h"
 
 namespace dlg {
 

@@ -5,6 +5,7 @@
 #include "dialogs/frame/LibraryRuntime.h"
 
 #include "core/settings/ProgIni.h"
+#include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageService.h"
 #include "platform/widgets/StarField.h"
 
@@ -12,7 +13,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include "platform/widgets/ImageButton.h"
 
 #include <functional>
 
