@@ -46,7 +46,7 @@ struct GroupState {
 };
 
 enum class Word : quint8 {
-    Paragraph, Line, Tab, Char,
+    Paragraph, Char,
     Bold, Italic, Underline, UnderlineNone, Plain, ParagraphDefault,
     Font, FontSize, Colour,
     AlignLeft, AlignCentre, AlignRight, AlignJustify,
@@ -68,8 +68,8 @@ const WordTable &wordTable()
         WordTable t{
             {"par", {Word::Paragraph}}, {"page", {Word::Paragraph}}, {"sect", {Word::Paragraph}},
             {"row", {Word::Paragraph}}, {"nestrow", {Word::Paragraph}},
-            {"line", {Word::Line}},
-            {"tab", {Word::Tab}}, {"cell", {Word::Tab}}, {"nestcell", {Word::Tab}},
+            {"line", {Word::Char, QChar::LineSeparator}},
+            {"tab", {Word::Char, '\t'}}, {"cell", {Word::Char, '\t'}}, {"nestcell", {Word::Char, '\t'}},
             {"emdash", {Word::Char, 0x2014}}, {"endash", {Word::Char, 0x2013}},
             {"bullet", {Word::Char, 0x2022}},
             {"lquote", {Word::Char, 0x2018}}, {"rquote", {Word::Char, 0x2019}},
@@ -379,12 +379,6 @@ private:
         switch (info.word) {
         case Word::Paragraph:
             endParagraph();
-            break;
-        case Word::Line:
-            emitChar(QChar::LineSeparator);
-            break;
-        case Word::Tab:
-            emitChar('\t');
             break;
         case Word::Char:
             emitChar(info.ch);

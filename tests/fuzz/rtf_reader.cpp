@@ -6,6 +6,7 @@
 #include "platform/rtf/RtfPlainText.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "tests/platform/rtf/DocumentText.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>
@@ -16,14 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString joinedText(const QTextDocument &doc)
-{
-    QStringList blocks;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        blocks << b.text().replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    return blocks.join(QLatin1String("\r\n"));
-}
 
 void require(bool condition, const char *what)
 {
@@ -40,14 +33,14 @@ void check(const QString &text)
     rtf::loadRichText(text, doc);
     if (!rtf::isRtf(text))
         return;
-    require(joinedText(doc) == plain, "the document and the plain text differ");
+    require(documentText(doc) == plain, "the document and the plain text differ");
 
     const QByteArray written = rtf::writeRtf(doc);
     for (const char c : written)
         require(static_cast<unsigned char>(c) < 0x80, "the writer wrote a byte outside ASCII");
     QTextDocument back;
     rtf::readRtf(QString::fromLatin1(written), back);
-    require(joinedText(back) == plain, "the written document reads back differently");
+    require(documentText(back) == plain, "the written document reads back differently");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/rtf/RtfPlainText.h"
 #include "platform/rtf/RtfReader.h"
+#include "tests/platform/rtf/DocumentText.h"
 
 #include <QRandomGenerator>
 #include <QTextBlock>
@@ -9,15 +10,6 @@
 using rtf::RtfToPlainText;
 
 namespace {
-
-// The document's text the way the plain-text conversion joins it.
-QString joinedText(const QTextDocument &doc)
-{
-    QStringList blocks;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        blocks << b.text().replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    return blocks.join(QLatin1String("\r\n"));
-}
 
 QTextCharFormat formatOf(const QTextDocument &doc, const QString &word)
 {
@@ -106,7 +98,7 @@ private slots:
         if (rtf::isRtf(input)) {
             QTextDocument doc;
             rtf::readRtf(input, doc);
-            QCOMPARE(joinedText(doc), expected);
+            QCOMPARE(documentText(doc), expected);
         }
     }
 
@@ -232,7 +224,7 @@ private slots:
         QCOMPARE(RtfToPlainText(input), expected);
         QTextDocument doc;
         rtf::readRtf(input, doc);
-        QCOMPARE(joinedText(doc), expected);
+        QCOMPARE(documentText(doc), expected);
     }
 
     void randomBytesNeverBreakTheReader()
@@ -247,7 +239,7 @@ private slots:
                                                 : QChar::fromLatin1(alphabet[random.bounded(int(sizeof alphabet - 1))]);
             QTextDocument doc;
             rtf::readRtf(input, doc);
-            QCOMPARE(joinedText(doc), RtfToPlainText(input));
+            QCOMPARE(documentText(doc), RtfToPlainText(input));
         }
     }
 };
