@@ -4,18 +4,32 @@
 //   skarbdlg-demo ShowHelp [TEXT]            (no TEXT: the call gets no text)
 //   skarbdlg-demo ShowSkarbVersionsBox
 //   skarbdlg-demo ProgEndeDlg
+//   skarbdlg-demo ShowAndGetExportGDBFileName DATABASE [PASSWORD]
+//   skarbdlg-demo ShowAndGetImportGDBFileName DATABASE
+//   skarbdlg-demo ExportKombinationen
 //
 // Options: --sound N (the sound switch, default 0); --click NAME (clicks the
-// dialog's child of that object name once it is shown); --after MS (waits
-// that long before the screenshot and the answer, default 500); --shot FILE
-// (saves a PNG of the dialog); --answer accept|cancel|none (how the dialog is
-// answered, default none: it waits for the user). The result is printed.
+// dialog's child of that object name once it is shown); --wait MS (waits that
+// long before the click, default 0); --after MS (waits that long after the
+// click before the screenshot and the answer, default 500); --shot FILE
+// (saves a PNG of the dialog); --top (the screenshot and the answer go to the
+// dialog the click opened over it, and the answer then closes both);
+// --keys NAME:KEY,KEY,... (before the screenshot, presses the keys on the
+// child of that name, or on the open popup menu; "Menu" asks the child for its
+// popup menu as the menu key does; other keys by their Qt names: Down, Right, Return);
+// --answer accept|cancel|none (how the dialog is answered, default none: it
+// waits for the user). The result is printed.
 
+#include "dialogs/api/ShortString.h"
 #include "dialogs/api/SkarbDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -33,7 +47,10 @@ struct Options
     QStringList arguments;
     int sound = 0;
     QString click;
+    int wait = 0;
     int after = 500;
+    bool top = false;
+    QString keys;
     QString shot;
     QString answer = QStringLiteral("none");
 };
@@ -41,7 +58,11 @@ struct Options
 int usage()
 {
     std::fprintf(stderr, "usage: skarbdlg-demo ShowHelp [TEXT] | ShowSkarbVersionsBox | ProgEndeDlg\n"
-                         "       [--sound N] [--click NAME] [--after MS] [--shot FILE.png] [--answer accept|cancel|none]\n");
+                         "       | ShowAndGetExportGDBFileName DATABASE [PASSWORD] | ShowAndGetImportGDBFileName DATABASE\n"
+                         "       | ExportKombinationen\n"
+                         "       [--sound N] [--click NAME] [--wait MS] [--after MS] [--top] [--keys NAME:KEY,...]\n"
+                         "       [--shot FILE.png]\n"
+                         "       [--answer accept|cancel|none]\n");
     return 2;
 }
 
@@ -60,6 +81,15 @@ bool parse(const QStringList &args, Options &options)
             if (!value(text))
                 return false;
             options.sound = text.toInt();
+        } else if (arg == QLatin1String("--wait")) {
+            if (!value(text))
+                return false;
+            options.wait = text.toInt();
+        } else if (arg == QLatin1String("--keys")) {
+            if (!value(options.keys))
+                return false;
+        } else if (arg == QLatin1String("--top")) {
+            options.top = true;
         } else if (arg == QLatin1String("--after")) {
             if (!value(text))
                 return false;
@@ -102,6 +132,40 @@ void clickChild(QWidget &dialog, const QString &name)
     QApplication::sendEvent(child, &release);
 }
 
+// Presses the keys of "NAME:KEY,KEY" on the dialog's child of that name,
+// or on the popup menu while one is open.
+void pressKeys(QWidget &dialog, const QString &keys)
+{
+    auto *child = dialog.findChild<QWidget *>(keys.section(u':', 0, 0));
+    if (!child) {
+        std::fprintf(stderr, "skarbdlg-demo: no child named %s\n", qPrintable(keys.section(u':', 0, 0)));
+        return;
+    }
+    const QMetaEnum keyNames = QMetaEnum::fromType<Qt::Key>();
+    for (const QString &key : keys.section(u':', 1).split(u',', Qt::SkipEmptyParts)) {
+        QWidget *receiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : child;
+        if (key == QLatin1String("Menu")) {
+            auto *area = qobject_cast<QAbstractScrollArea *>(receiver);
+            QWidget *target = area ? area->viewport() : receiver;
+            const QPoint at = receiver->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &menu);
+        } else {
+            bool known = false;
+            const int code = keyNames.keyToValue(("Key_" + key).toLatin1().constData(), &known);
+            if (!known) {
+                std::fprintf(stderr, "skarbdlg-demo: no key %s\n", qPrintable(key));
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier);
+            QApplication::sendEvent(receiver, &press);
+            QApplication::sendEvent(receiver, &release);
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
 void saveShot(QWidget &dialog, const QString &file)
 {
     QPixmap picture;
@@ -116,6 +180,14 @@ void saveShot(QWidget &dialog, const QString &file)
         std::fprintf(stderr, "skarbdlg-demo: cannot write %s\n", qPrintable(file));
 }
 
+void answer(QDialog &dialog, const QString &how)
+{
+    if (how == QLatin1String("accept"))
+        dialog.accept();
+    else if (how == QLatin1String("cancel"))
+        dialog.reject();
+}
+
 // Waits for the call's modal dialog, then clicks, waits, takes the picture and answers.
 void hook(const Options &options)
 {
@@ -126,18 +198,32 @@ void hook(const Options &options)
         if (!dialog || !dialog->isVisible())
             return;
         poll->stop();
-        if (!options.click.isEmpty())
-            clickChild(*dialog, options.click);
         QPointer<QDialog> shown(dialog);
-        QTimer::singleShot(options.after, qApp, [shown, options] {
-            if (!shown)
-                return;
-            if (!options.shot.isEmpty())
-                saveShot(*shown, options.shot);
-            if (options.answer == QLatin1String("accept"))
-                shown->accept();
-            else if (options.answer == QLatin1String("cancel"))
-                shown->reject();
+        // The click may open a dialog of its own, whose modal loop runs inside the click.
+        QTimer::singleShot(options.wait, qApp, [shown, options] {
+            QTimer::singleShot(options.after, qApp, [shown, options] {
+                QPointer<QDialog> target = shown;
+                if (options.top)
+                    target = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!target)
+                    return;
+                if (!options.keys.isEmpty())
+                    pressKeys(*target, options.keys);
+                QTimer::singleShot(options.keys.isEmpty() ? 0 : 300, qApp, [shown, target, options] {
+                    if (!target)
+                        return;
+                    if (!options.shot.isEmpty())
+                        saveShot(*target, options.shot);
+                    answer(*target, options.answer);
+                    if (target != shown && shown)
+                        QTimer::singleShot(0, qApp, [shown, options] {
+                            if (shown)
+                                answer(*shown, options.answer);
+                        });
+                });
+            });
+            if (shown && !options.click.isEmpty())
+                clickChild(*shown, options.click);
         });
     });
     poll->start();
@@ -162,6 +248,23 @@ int main(int argc, char **argv)
         std::printf("ShowSkarbVersionsBox\n");
     } else if (options.call == QLatin1String("ProgEndeDlg")) {
         std::printf("ProgEndeDlg: %d\n", ProgEndeDlg(options.sound));
+    } else if (options.call == QLatin1String("ShowAndGetExportGDBFileName") && !options.arguments.isEmpty()) {
+        SkarbShortString file;
+        const skarbdlg::ShortString password = skarbdlg::makeShortString(options.arguments.value(1));
+        const skarbdlg::ShortString user = skarbdlg::makeShortString(QStringLiteral("SYSDBA"));
+        const skarbdlg::ShortString database = skarbdlg::makeShortString(options.arguments.value(0));
+        const int result = ShowAndGetExportGDBFileName(255, file, password.data(), user.data(), database.data());
+        std::printf("ShowAndGetExportGDBFileName: %d %s\n", result, qPrintable(skarbdlg::fromShortString(file)));
+    } else if (options.call == QLatin1String("ShowAndGetImportGDBFileName") && !options.arguments.isEmpty()) {
+        SkarbShortString file;
+        int32_t onlyNewer = -1;
+        int32_t takeOwner = -1;
+        const skarbdlg::ShortString database = skarbdlg::makeShortString(options.arguments.value(0));
+        const int result = ShowAndGetImportGDBFileName(&onlyNewer, &takeOwner, 255, file, database.data());
+        std::printf("ShowAndGetImportGDBFileName: %d %s onlyNewer %d takeOwner %d\n", result,
+                    qPrintable(skarbdlg::fromShortString(file)), onlyNewer, takeOwner);
+    } else if (options.call == QLatin1String("ExportKombinationen")) {
+        std::printf("ExportKombinationen: %d\n", ExportKombinationen(options.sound));
     } else {
         return usage();
     }
