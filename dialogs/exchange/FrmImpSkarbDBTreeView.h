@@ -49,6 +49,7 @@ public:
     // number of levels (0: nothing to show).
     int Load(const QString &fileName);
     ImportTreeModel *model() const { return m_model.get(); }
+    data::SqlConnection *connection() const { return m_connection.get(); }
 
     // The handlers, reachable for tests.
     void MarkCurrent(bool mark);

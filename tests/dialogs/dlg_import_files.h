@@ -50,6 +50,18 @@ inline bool writeImportFile(const QString &collection, const QString &importFile
     return run.run() == ExportRunOutcome::Complete;
 }
 
+// A copy of an import file without the given tables.
+inline bool copyWithoutTables(const QString &importFile, const QString &copy, const QStringList &dropped)
+{
+    QFile::remove(copy);
+    if (!QFile::copy(importFile, copy))
+        return false;
+    fb::Attachment db = attach(copy);
+    for (const QString &table : dropped)
+        exchangetest::run(db, QStringLiteral("DROP TABLE ") + table);
+    return true;
+}
+
 // The settings file of the test program with one password in it.
 inline void writeSettingsPassword(const QString &iniFile, const QString &password)
 {
