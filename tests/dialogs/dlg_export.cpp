@@ -258,6 +258,32 @@ private slots:
         QCOMPARE(m_data.reportCount(), 0);
     }
 
+    void resetTouchesOnlyTablesOfTheCatalogue()
+    {
+        const QString collection = m_folder.path(QStringLiteral("reset-checked.fdb"));
+        QFile::remove(collection);
+        QVERIFY(QFile::copy(m_collection, collection));
+        ui::MessageScript messages;
+        messages.answer(ui::MessageButton::Yes);
+        QString shownAfter;
+        callExport(collection, [&](TFormCheckExportDlg &form) {
+            // A name that no table of the database bears, after tables that were reset already.
+            const int last = form.StringGridTableNames->rowCount() - 1;
+            form.StringGridTableNames->item(last, 0)->setText(QStringLiteral("HEFTE SET EXPORT = 7 --"));
+            form.StringGridTableNames->item(last, 1)->setText(QStringLiteral("1"));
+            form.fcImageBtnReset->click();
+            shownAfter = form.StringGridTableNames->tableName(last);
+            form.reject();
+        });
+        QCOMPARE(m_data.reportCount(), 1);
+        QVERIFY(messages.texts().last().contains(QStringLiteral("HEFTE SET EXPORT = 7 --")));
+        // Everything of the run is rolled back; the grid keeps what it showed.
+        QCOMPARE(shownAfter, QStringLiteral("HEFTE SET EXPORT = 7 --"));
+        fb::Attachment db = dlgtest::attach(collection);
+        QCOMPARE(dlgtest::count(db, QStringLiteral("HEFTE"), QStringLiteral("WHERE EXPORT = 1")), 2);
+        QCOMPARE(dlgtest::count(db, QStringLiteral("HEFTE"), QStringLiteral("WHERE EXPORT = 7")), 0);
+    }
+
     void theResetStatementOfATable()
     {
         QCOMPARE(TFormCheckExportDlg::ResetFlagsSql(QStringLiteral("HEFTE")),
