@@ -132,6 +132,8 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const Document> document, QWidget* 
     layout->addWidget(m_scroll, 1);
     resize(900, 700);
     openWindows().append(this);
+    // A preview still open when the program ends is closed.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QDialog::reject);
     updatePage();
 }
 

@@ -445,6 +445,32 @@ private slots:
         QCOMPARE(allTexts(*report.prepare()), QStringList({"Heft Nummer 1", "Heft Nummer 2"}));
     }
 
+    void bindItemsGivesTheItemsAnotherDataSet()
+    {
+        // The report's own dataset still drives the records; the items read the other one.
+        auto records = fixtures::issues(2);
+        data::MemDataSet other;
+        other.addFieldDef(QStringLiteral("TITEL"), data::FieldType::String, 20);
+        other.setRows({{QStringLiteral("Baum")}});
+        other.open();
+        Report report;
+        report.setDataSet(records.get());
+        Band& detail = report.addBand(BandType::Detail, 6);
+        detail.add<FieldText>(QStringLiteral("TITEL")).setGeometry(0, 0, 40, 5);
+        detail.add<Expr>(QStringLiteral("'<' + [TITEL] + '>'")).setGeometry(50, 0, 40, 5);
+        report.bindItems(&other);
+        QCOMPARE(report.dataSet(), records.get());
+        QCOMPARE(allTexts(*report.prepare()), QStringList({"Baum", "<Baum>", "Baum", "<Baum>"}));
+    }
+
+    void fontsInPixelsAreLayoutPixels()
+    {
+        QFont font = reportFont(QStringLiteral("Arial"), 10);
+        font.setPixelSize(13);
+        const int id = FontRegistry::instance().intern(font);
+        QCOMPARE(FontRegistry::instance().font(id).pointSizeF(), 9.75);
+    }
+
     void fieldTexts()
     {
         auto ds = fixtures::issues(1);
