@@ -77,6 +77,8 @@ private slots:
         window.resize(800, 1000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The whole page fills the room the window has.
+        QVERIFY2(window.scale() * 297 > 700 && window.scale() * 297 < 1000, qPrintable(QString::number(window.scale())));
         QCOMPARE(window.pageText(), QStringLiteral("Seite 1 von 3"));
         window.showPage(7);
         QCOMPARE(window.currentPage(), 2);
