@@ -515,6 +515,31 @@ private slots:
         QVERIFY2(qAbs(kept - edge) <= kTolerance, qPrintable(QString::number(kept)));
     }
 
+    void linesAndBackgrounds()
+    {
+        Report report;
+        Band& detail = report.addBand(BandType::Detail, 20);
+        detail.setColour(QColor(220, 230, 255));
+        detail.setLineBelow(true);
+        Label& framed = detail.add<Label>(QStringLiteral("Rahmen"));
+        framed.setGeometry(5, 2, 30, 6);
+        framed.setFrame(FrameLines::all());
+        framed.setColour(Qt::yellow);
+        detail.add<Shape>(ShapeKind::HorizontalLine).setGeometry(40, 4, 50, 2);
+        detail.add<Shape>(ShapeKind::VerticalLine).setGeometry(100, 0, 2, 20);
+        const auto document = report.prepare();
+        const Page& page = document->pages[0];
+        // The band's colour, then the label's background.
+        QCOMPARE(page.fills.size(), size_t(2));
+        QCOMPARE(QRectF(page.fills[0].left, page.fills[0].top, page.fills[0].width, page.fills[0].height), QRectF(10, 10, 190, 20));
+        QCOMPARE(QRectF(page.fills[1].left, page.fills[1].top, page.fills[1].width, page.fills[1].height), QRectF(15, 12, 30, 6));
+        QList<QLineF> lines;
+        for (const LineRun& l : page.lines)
+            lines.append(QLineF(l.x1, l.y1, l.x2, l.y2));
+        QCOMPARE(lines, QList<QLineF>({QLineF(15, 12, 45, 12), QLineF(15, 18, 45, 18), QLineF(15, 12, 15, 18), QLineF(45, 12, 45, 18),
+                                       QLineF(50, 15, 100, 15), QLineF(111, 10, 111, 30), QLineF(10, 30, 200, 30)}));
+    }
+
     void itemsBeyondThePage()
     {
         Report report;
