@@ -22,8 +22,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <malloc.h>
+#include <cstring>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -69,6 +70,9 @@ struct PlainText {
 
 int main(int argc, char* argv[])
 {
+    // Fonts and printing need the GUI, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("issues to generate"),
@@ -202,16 +206,16 @@ int main(int argc, char* argv[])
             document = builder.report()->prepare();
         }
         const double model = heapInUse() - heapBefore;
-        qint64 runs_ = 0;
+        qint64 textCount = 0;
         for (const report::Page& page : document->pages)
-            runs_ += qint64(page.texts.size());
+            textCount += qint64(page.texts.size());
         const double rssBefore = Memory::now();
         Memory::reset();
         report::writePdf(*document, folder.filePath(QStringLiteral("again.pdf")));
         const double writer = Memory::peak() - rssBefore;
         std::printf("memory: page model %.0f MB for %lld texts on %d pages; writing the PDF %.0f MB more at its peak\n", model,
-                    qlonglong(runs_), document->pageCount(), writer);
-        std::printf("ratio list_model_bytes_per_text %.0f goal 200\n", model * 1024.0 * 1024.0 / double(runs_));
+                    qlonglong(textCount), document->pageCount(), writer);
+        std::printf("ratio list_model_bytes_per_text %.0f goal 200\n", model * 1024.0 * 1024.0 / double(textCount));
         std::printf("ratio list_pdf_writer_memory_mb %.0f goal 64\n", writer);
         std::fflush(stdout);
     } catch (const std::exception& e) {
