@@ -60,6 +60,9 @@ public:
     // decode smaller (JPEG), else at its own size. Raises JpegError.
     QImage imageAtLeast(QSize size) const;
 
+    // The same picture (not merely an equal one).
+    bool isSameAs(const Picture &other) const { return d == other.d; }
+
     // Pictures whose pixels are held at their full size right now (a JPEG
     // shown stretched is held smaller).
     static int fullSizeImagesAlive();

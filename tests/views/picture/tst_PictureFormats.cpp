@@ -118,8 +118,8 @@ private slots:
         const QByteArray jpeg = fixtures::jpeg(QSize(256, 256));
         QTest::newRow("BMP cut in its pixels") << bmp.left(bmp.size() / 2) << QStringList();
         QTest::newRow("BMP cut in its header") << bmp.left(20) << QStringList();
-        QTest::newRow("JPEG cut in its scan") << jpeg.left(jpeg.size() / 2) << QStringList{QStringLiteral("JPEG-Fehler #%1").arg(124)};
-        QTest::newRow("JPEG cut in its header") << jpeg.left(30) << QStringList{QStringLiteral("JPEG-Fehler #%1").arg(124)};
+        QTest::newRow("JPEG cut in its scan") << jpeg.left(jpeg.size() / 2) << QStringList{QStringLiteral("JPEG-Fehler #120")};
+        QTest::newRow("JPEG cut in its header") << jpeg.left(30) << QStringList{QStringLiteral("JPEG-Fehler #120")};
     }
     void truncatedPictures()
     {
@@ -127,9 +127,8 @@ private slots:
         QFETCH(QStringList, recognitionMessages);
         const Picture picture = LoadPictureFromBytes(blob, m_decoder);
         QVERIFY(picture.isEmpty());
-        QCOMPARE(m_errors.messages.size(), recognitionMessages.size());
-        for (const QString &message : m_errors.messages)
-            QVERIFY2(message.startsWith(QStringLiteral("JPEG-Fehler #")), qPrintable(message));
+        // 120: libjpeg's "Premature end of JPEG file".
+        QCOMPARE(m_errors.messages, recognitionMessages);
         try {
             LoadBitmapFallback(blob);
             QFAIL("the fallback read a broken picture");
