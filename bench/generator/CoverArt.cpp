@@ -208,22 +208,20 @@ QImage DrawCover(const CoverSpec &spec)
     const QColor ground = QColor::fromHsv(dice.below(360), 120 + dice.below(100), 150 + dice.below(90));
     image.fill(ground);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
 
-    // Shapes: rays from the centre, a few discs and a figure.
+    // Shapes: rays from the centre (hard edges, they are the largest areas), a few discs and a figure.
     const QPointF centre(w * (0.3 + dice.below(40) / 100.0), h * (0.45 + dice.below(20) / 100.0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(ground.lighter(125));
     const int rays = 8 + dice.below(8);
+    const double reach = std::hypot(double(w), double(h));
     for (int i = 0; i < rays; i += 2) {
-        QPainterPath ray;
         const double a0 = 2 * M_PI * i / rays, a1 = 2 * M_PI * (i + 1) / rays;
-        ray.moveTo(centre);
-        ray.lineTo(centre + QPointF(std::cos(a0), std::sin(a0)) * double(h * 2));
-        ray.lineTo(centre + QPointF(std::cos(a1), std::sin(a1)) * double(h * 2));
-        ray.closeSubpath();
-        painter.drawPath(ray);
+        const QPointF ray[] = {centre, centre + QPointF(std::cos(a0), std::sin(a0)) * reach,
+                               centre + QPointF(std::cos(a1), std::sin(a1)) * reach};
+        painter.drawPolygon(ray, 3);
     }
+    painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 3 + dice.below(4); ++i) {
         painter.setBrush(QColor::fromHsv(dice.below(360), 150 + dice.below(100), 120 + dice.below(130)));
         const double r = w * (0.05 + dice.below(15) / 100.0);
