@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 std::atomic<int> s_running{0};
@@ -15,22 +16,14 @@ QEvent::Type TUpdateThread::repaintRequestType()
     return type;
 }
 
-TUpdateThread::TUpdateThread(std::shared_ptr<SplashRepaintLink> link, int intervalMs)
-    : m_link(std::move(link))
-    , m_interval(intervalMs)
-{
-}
-
 std::shared_ptr<SplashRepaintLink> TUpdateThread::start(QObject *target, int intervalMs)
 {
     auto link = std::make_shared<SplashRepaintLink>();
     link->target = target;
     repaintRequestType();
-    auto *thread = new TUpdateThread(link, intervalMs);
-    // Frees itself once it has ended (on the thread that created it).
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     ++s_running;
-    thread->QThread::start(QThread::NormalPriority);
+    // Detached: it ends by itself at its next wake-up after the stop.
+    std::thread(&TUpdateThread::run, link, intervalMs).detach();
     return link;
 }
 
@@ -51,14 +44,14 @@ int TUpdateThread::running()
     return s_running.load();
 }
 
-void TUpdateThread::run()
+void TUpdateThread::run(std::shared_ptr<SplashRepaintLink> link, int intervalMs)
 {
     try {
-        std::unique_lock<std::mutex> guard(m_link->lock);
-        while (!m_link->stop) {
-            if (m_link->target)
-                QCoreApplication::postEvent(m_link->target, new QEvent(repaintRequestType()));
-            m_link->wake.wait_for(guard, std::chrono::milliseconds(m_interval), [this] { return m_link->stop; });
+        std::unique_lock<std::mutex> guard(link->lock);
+        while (!link->stop) {
+            if (link->target)
+                QCoreApplication::postEvent(link->target, new QEvent(repaintRequestType()));
+            link->wake.wait_for(guard, std::chrono::milliseconds(intervalMs), [&link] { return link->stop; });
         }
     } catch (...) {
         // An error ends the thread silently.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QEvent>
-#include <QThread>
 
 #include <condition_variable>
 #include <memory>
@@ -23,7 +22,7 @@ struct SplashRepaintLink
 // user-interface thread is busy. It only posts a repaint request to the
 // target (handled on the user-interface thread) and never touches a widget.
 // It frees itself when it ends.
-class TUpdateThread : public QThread
+class TUpdateThread
 {
 public:
     // The event the thread posts to its target.
@@ -36,11 +35,6 @@ public:
     // Threads that have not ended yet.
     static int running();
 
-protected:
-    void run() override;
-
 private:
-    TUpdateThread(std::shared_ptr<SplashRepaintLink> link, int intervalMs);
-    std::shared_ptr<SplashRepaintLink> m_link;
-    int m_interval;
+    static void run(std::shared_ptr<SplashRepaintLink> link, int intervalMs);
 };
