@@ -348,12 +348,16 @@ private slots:
         QCOMPARE(dm().GetDataSourceOwner(nullptr), QString());
 
         dm().ClearBlobFields(*dm().TblHefte); // browsing: nothing happens
+        QCOMPARE(dm().TblHefte->fieldByName("BILD").asBytes(), QByteArray("bild"));
+        QCOMPARE(dm().TblHefte->fieldByName("BESONDERHEITEN").asString(), QStringLiteral("text"));
         dm().TblHefte->edit();
         QCOMPARE(dm().GetDataSetStateName(dm().DSHefte), QStringLiteral("Edit"));
+        // A record copy without pictures: neither the picture nor the memo comes along.
         dm().ClearBlobFields(*dm().TblHefte);
         QVERIFY(dm().TblHefte->fieldByName("BESONDERHEITEN").isNull());
-        QCOMPARE(dm().TblHefte->fieldByName("BILD").asBytes(), QByteArray("bild"));
+        QVERIFY(dm().TblHefte->fieldByName("BILD").isNull());
         dm().TblHefte->cancel();
+        QCOMPARE(dm().TblHefte->fieldByName("BILD").asBytes(), QByteArray("bild"));
 
         QCOMPARE(GetUniqueIndexFields(*dm().TblHefte),
                  QStringLiteral("OWNER;SERIENTITEL;SERIENERSCHDATUM;VERLAG;SERIENUNTERTITEL;HEFTNR;AUSGABE"));
