@@ -72,6 +72,7 @@ TFrmMain::TFrmMain()
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     setFont(font);
     createComponents();
+    CenterForm(this);
     s_frmMain = this;
 }
 
