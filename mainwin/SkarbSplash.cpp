@@ -137,7 +137,8 @@ void TSplashForm::FormActivate()
     ui::ScreenCursor::set(Qt::WaitCursor);
     SplashClock &clock = CurrentSplashClock();
     clock.processMessages();
-    while (height() < m_fullHeight) {
+    // The growth is a deliberate pause too: skipped with the pacing.
+    while (!SplashPacingOff() && height() < m_fullHeight) {
         CenterForm(this);
         if (height() + GrowStep >= m_fullHeight)
             break;
