@@ -450,7 +450,7 @@ double Image::print(EvalContext& context, BandInstance& band)
     if (sourceProvider)
         source = sourceProvider(*this);
     else if (m_field && !m_field->isNull())
-        source = ImageSource::fromData(m_field->asBytes(), m_decoder);
+        source = ImageSource::fromData(m_field->asBytes(), m_decoder, m_resizer);
     const QRectF box = geometry();
     const quint8 flags = placementFlags(box, context);
     PictureRun run;

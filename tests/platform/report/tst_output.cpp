@@ -123,6 +123,21 @@ private slots:
         QCOMPARE(prescaled(image, target).size(), prepared);
     }
 
+    void resizerReducesOnce()
+    {
+        QList<QSize> asked;
+        QImage large(2400, 3600, QImage::Format_RGB32);
+        large.fill(Qt::blue);
+        const auto source = ImageSource::fromProducer([large] { return large; }, [&](const QImage& image, QSize size) {
+            asked.append(size);
+            return image.scaled(size);
+        });
+        PictureCache& cache = PictureCache::instance();
+        QCOMPARE(cache.prepared(*source, QSize(756, 1155)).size(), QSize(2268, 3465));
+        QCOMPARE(cache.prepared(*source, QSize(756, 1155)).size(), QSize(2268, 3465));
+        QCOMPARE(asked, QList<QSize>{QSize(2268, 3465)});
+    }
+
     void picturesAreDecodedLazilyAndOnce()
     {
         int decoded = 0;
