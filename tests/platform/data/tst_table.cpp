@@ -292,6 +292,34 @@ private slots:
         QCOMPARE(t->recordCount(), 2);
     }
 
+    // A record another connection holds: the save gives up after the lock timeout with
+    // a message, and the record stays in edit with what was typed.
+    void aLockedRecordEndsInAMessage()
+    {
+        Database other;
+        other.setConnectParams(embeddedParams(m_path));
+        other.startTransaction();
+        other.execute(QStringLiteral("UPDATE HEFTE SET ZUSTAND = 1 WHERE SERIENTITEL = 'Zorro'"));
+        m_db->setLockTimeout(1);
+        auto t = table(QStringLiteral("HEFTE"));
+        t->open();
+        QVERIFY(t->locate(QStringLiteral("SERIENTITEL"), QStringLiteral("Zorro")));
+        t->edit();
+        f(*t, "ZUSTAND").setAsInteger(30);
+        try {
+            t->post();
+            QFAIL("the save did not notice the lock");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.isLockConflict());
+            QVERIFY2(e.message().contains(QStringLiteral("von einem anderen Benutzer bearbeitet")), qPrintable(e.message()));
+        }
+        QCOMPARE(t->state(), DataSetState::Edit);
+        QCOMPARE(f(*t, "ZUSTAND").asInteger(), 30);
+        other.rollback();
+        t->post();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT ZUSTAND FROM HEFTE WHERE SERIENTITEL = 'Zorro'")), QVariantList{30});
+    }
+
     void refreshKeepsThePosition()
     {
         auto t = table(QStringLiteral("SERIEN"));
