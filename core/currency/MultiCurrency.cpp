@@ -3,6 +3,7 @@
 #include "core/currency/CurrencyCode.h"
 #include "core/util/AppError.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/GermanFormat.h"
 #include "platform/widgets/ApplicationObject.h"
 
 TMCurrencyField::TMCurrencyField(const QString &fieldName)
@@ -37,6 +38,14 @@ QString TMCurrencyField::GetCurrencySymbol() const
 
 QString TMCurrencyField::getText(bool displayText) const
 {
+    if (!displayText) {
+        // Editing a coded price shows its code digits, so that the amount
+        // written back unchanged keeps its currency.
+        const QVariant stored = value();
+        if (stored.isValid() && IsCurrencyCoded(stored.toDouble()))
+            return data::german::formatGeneral(stored.toDouble(), precision());
+        return FloatField::getText(false);
+    }
     const QString text = FloatField::getText(displayText);
     if (!displayText || !m_showAsMulti || text.isEmpty())
         return text;

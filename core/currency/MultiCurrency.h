@@ -10,7 +10,8 @@
 // A cover price that carries its currency in the value (see CurrencyCode.h).
 // With the multi-currency switch on, the display text shows the currency of
 // the value ("5,00 DM") and a typed amount keeps the currency of the amount
-// it replaces. With the switch off it is a plain currency field.
+// it replaces. With the switch off it is a plain currency field. The edit
+// text of a coded value shows its code digits ("5,00011") either way.
 class TMCurrencyField : public data::FloatField
 {
 public:

@@ -15,6 +15,8 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ApplicationObject.h"
 
+#include <QFileInfo>
+
 TDMSkarb *DMSkarb = nullptr;
 QString CurrentOwner = QStringLiteral("0001");
 QString AdminPassword;
@@ -27,6 +29,19 @@ const QString kDatabaseName = QStringLiteral("DBVUZURE");
 QString screenMessage()
 {
     return QStringLiteral("Dieses Programm sollte eine\rAuflösung von 1024 x 768 Pixel\rund eine Highcolor Farbpalette\rhaben.");
+}
+
+// Neither the settings file nor the alias names the collection.
+QString missingPathMessage(const QString &iniFile)
+{
+    const QFileInfo file(iniFile);
+    if (file.isFile() && file.isReadable())
+        return QStringLiteral("In der Einstellungsdatei %1 fehlt der Pfad der Sammlung "
+                              "(Abschnitt [DATABASEPATH], Eintrag IBVUZURE).")
+            .arg(iniFile);
+    return QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden, "
+                          "daher fehlt der Pfad der Sammlung (Abschnitt [DATABASEPATH], Eintrag IBVUZURE).")
+        .arg(iniFile);
 }
 
 data::Query *makeQuery(QObject *owner, const QString &name, const QString &sql, data::Connection *connection)
@@ -266,7 +281,6 @@ void TDMSkarb::ConnectDatabase()
             path = effective;
         }
         SetupBdeAlias(kAlias, path, QStringLiteral("SYSDBA"), true);
-        SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
     } else {
         // Older installations keep the path only in the alias.
         const QString aliasPath = GetAliasServerName(kAlias);
@@ -275,9 +289,13 @@ void TDMSkarb::ConnectDatabase()
         if (effective.compare(aliasPath, Qt::CaseInsensitive) != 0) {
             WriteDatabasePath(effective);
             SetupBdeAlias(kAlias, effective, QStringLiteral("SYSDBA"), true);
-            SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
         }
     }
+    if (effective.trimmed().isEmpty())
+        throw AppError(missingPathMessage(ProgIniFile()->fileName()));
+    // Both connections log in with the settings file's password, whichever
+    // way the path was found.
+    SetBdeDatabasePassword(*DatabaseVuzure, AdminPassword);
     pointDatabaseAtAlias();
     EnsureDatabaseServer(effective);
     SetSQLConnectionParams(*SkarbSQLConnection, effective, QStringLiteral("SYSDBA"), AdminPassword);

@@ -125,6 +125,7 @@ public:
     bool ExportDataSetToExportDB(data::DataSet &dataSet, const QString &caption);
 
     // ---- Small look-ups
+    // While editing or inserting: empties every picture and memo field.
     void ClearBlobFields(data::DataSet &dataSet);
     QString GetDataSetStateName(const data::DataSource *source) const;
     QString GetDataSourceOwner(const data::DataSource *source) const;

@@ -117,10 +117,10 @@ void TDMSkarb::ClearBlobFields(DataSet &dataSet)
 {
     if (!dataSet.isEditing())
         return;
+    // A copy made without pictures loses its picture and its memos alike.
     for (int i = 0; i < dataSet.fieldCount(); ++i) {
         data::Field &field = dataSet.fieldAt(i);
-        // Pictures are kept.
-        if (field.isBlob() && field.fieldName().compare(QLatin1String("BILD"), Qt::CaseInsensitive) != 0)
+        if (field.isBlob())
             field.clear();
     }
 }

@@ -1,5 +1,6 @@
 #include "core/datamodule/DbInfoForm.h"
 
+#include "core/datamodule/JobState.h"
 #include "core/util/UiHelpers.h"
 #include "platform/widgets/ApplicationObject.h"
 
@@ -7,7 +8,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -17,7 +17,16 @@
 #include <cmath>
 
 namespace {
-QPointer<Tfmdbinfo> s_dbInfo;
+Tfmdbinfo *s_dbInfo = nullptr;
+
+// The shown form is gone (closed, or freed with its owner): the job is over.
+void forgetForm(QObject *form)
+{
+    if (form != s_dbInfo)
+        return;
+    s_dbInfo = nullptr;
+    JobState::instance().setShown(JobWindow::ActivityForm, false);
+}
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 int roundHalfEven(double value)
@@ -43,8 +52,11 @@ Tfmdbinfo::Tfmdbinfo(QWidget *parent)
     setObjectName(QStringLiteral("fmdbinfo"));
     setWindowTitle(baseCaption());
     setFixedSize(309, 127);
-    // The program's other windows take no input while rows are moved.
-    setWindowModality(Qt::ApplicationModal);
+    // Not modal, and shown without taking the focus from the window the user
+    // works in; the commands that start a second job follow the job state.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setFocusPolicy(Qt::NoFocus);
 
     LabelProzent->setObjectName(QStringLiteral("LabelProzent"));
     LabelProzent->setAlignment(Qt::AlignCenter);
@@ -64,6 +76,7 @@ Tfmdbinfo::Tfmdbinfo(QWidget *parent)
     BitBtnCancel->setObjectName(QStringLiteral("BitBtnCancel"));
     BitBtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     BitBtnCancel->setAutoDefault(false);
+    BitBtnCancel->setFocusPolicy(Qt::NoFocus); // a click, not the keyboard
     connect(BitBtnCancel, &QPushButton::clicked, this, [this] { BitBtnCancelClick(); });
 
     SkarbDBStatusBar->setObjectName(QStringLiteral("SkarbDBStatusBar"));
@@ -146,25 +159,32 @@ void Tfmdbinfo::keyPressEvent(QKeyEvent *event)
 void ShowDbInfoForm(QObject *owner, int expected, const QString &caption)
 {
     try {
-        delete s_dbInfo.data();
+        // An older form makes way for the new one; the job goes on meanwhile.
+        if (Tfmdbinfo *older = s_dbInfo) {
+            s_dbInfo = nullptr;
+            delete older;
+        }
         auto *form = new Tfmdbinfo();
         s_dbInfo = form;
+        QObject::connect(form, &QObject::destroyed, [](QObject *gone) { forgetForm(gone); });
         if (owner)
             QObject::connect(owner, &QObject::destroyed, form, [form] { delete form; });
         if (!caption.isEmpty())
             form->setWindowTitle(Tfmdbinfo::baseCaption() + QStringLiteral(" - ") + caption);
         form->setExpectedRows(expected);
         form->activateProgress();
+        JobState::instance().setShown(JobWindow::ActivityForm, true);
         form->show();
         form->repaint();
     } catch (...) {
         CloseDbInfoForm();
+        JobState::instance().setShown(JobWindow::ActivityForm, s_dbInfo != nullptr);
     }
 }
 
 void CloseDbInfoForm()
 {
-    Tfmdbinfo *form = s_dbInfo.data();
+    Tfmdbinfo *form = s_dbInfo;
     if (!form)
         return;
     try {
@@ -173,8 +193,9 @@ void CloseDbInfoForm()
             form->SkarbDBProgressBar->setValue(form->SkarbDBProgressBar->maximum());
         form->setCancelled(true);
         Delay(2000);
-        delete s_dbInfo.data();
-        s_dbInfo = nullptr;
+        // Its owner may have freed it meanwhile.
+        if (s_dbInfo == form)
+            delete form;
     } catch (...) {
         ui::reportException();
     }
@@ -182,5 +203,5 @@ void CloseDbInfoForm()
 
 Tfmdbinfo *fmdbinfo()
 {
-    return s_dbInfo.data();
+    return s_dbInfo;
 }

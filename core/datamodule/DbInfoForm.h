@@ -9,7 +9,8 @@ class QStatusBar;
 
 // The database-activity form: counts the rows a move writes (one INSERT
 // statement per row in the statement trace), shows the percentage of the
-// expected rows and lets the user ask the move to stop.
+// expected rows and lets the user ask the move to stop. It is not modal and
+// never takes the focus; while it is shown the job state is busy (JobState.h).
 class Tfmdbinfo : public QDialog
 {
 public:

@@ -1,5 +1,6 @@
 #include "core/datamodule/WaitEnd.h"
 
+#include "core/datamodule/JobState.h"
 #include "core/util/UiHelpers.h"
 #include "platform/widgets/ApplicationObject.h"
 
@@ -29,6 +30,18 @@ QScreen *mainWindowScreen()
     return QGuiApplication::primaryScreen();
 }
 
+// Frees the shown window; the job state is left to the caller.
+void freeWaitWindow()
+{
+    TFrmWaitEnd *window = s_waitEnd;
+    s_waitEnd = nullptr;
+    try {
+        delete window;
+    } catch (...) {
+        ui::reportException();
+    }
+}
+
 void minimiseApplication()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -46,8 +59,10 @@ TFrmWaitEnd::TFrmWaitEnd(bool stayOnTop)
 {
     setObjectName(QStringLiteral("FrmWaitEnd"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // Input to every other window waits until this one is gone.
-    setWindowModality(Qt::ApplicationModal);
+    // Shown without taking the focus from the window the user works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(ClientWidth, ClientHeight);
 
     LabelInfoTxt->setObjectName(QStringLiteral("LabelInfoTxt"));
@@ -148,7 +163,9 @@ void TFrmWaitEnd::mouseReleaseEvent(QMouseEvent *event)
 
 bool ShowWaitEnd(bool minimise, const QString &text, bool stayOnTop)
 {
-    HideWaitEnd();
+    // An older window makes way for the new one; the job goes on meanwhile.
+    if (s_waitEnd)
+        freeWaitWindow();
     if (minimise)
         minimiseApplication();
     try {
@@ -156,6 +173,7 @@ bool ShowWaitEnd(bool minimise, const QString &text, bool stayOnTop)
         if (!text.isEmpty())
             s_waitEnd->LabelInfoTxt->setText(text);
         s_waitEnd->applyShape();
+        JobState::instance().setShown(JobWindow::WaitWindow, true);
         s_waitEnd->show();
         s_waitEnd->repaint();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -168,15 +186,9 @@ bool ShowWaitEnd(bool minimise, const QString &text, bool stayOnTop)
 
 void HideWaitEnd()
 {
-    if (!s_waitEnd)
-        return;
-    TFrmWaitEnd *window = s_waitEnd;
-    s_waitEnd = nullptr;
-    try {
-        delete window;
-    } catch (...) {
-        ui::reportException();
-    }
+    if (s_waitEnd)
+        freeWaitWindow();
+    JobState::instance().setShown(JobWindow::WaitWindow, false);
 }
 
 TFrmWaitEnd *FrmWaitEnd()

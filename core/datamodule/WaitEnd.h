@@ -9,8 +9,10 @@
 class QLabel;
 
 // The wait window: a borderless window shaped by its picture, with one line
-// of text. While it is shown, the other windows of the program take no
-// input, so no second long operation can start inside the first one.
+// of text. It is not modal and never takes the focus, so the window the user
+// works in keeps its keyboard (an incremental search types on); while it is
+// shown the job state is busy, and the commands that start a long job
+// follow that state (JobState.h).
 class TFrmWaitEnd : public QWidget
 {
 public:

@@ -47,6 +47,9 @@ QString activeState(sys::ProcessRunner &runner, const QString &serviceName)
 
 int ExecAndWait(const QString &program, const QStringList &arguments, quint16 timeoutMs, sys::ProcessRunner &runner)
 {
+    // A guardian that runs already is not started a second time.
+    if (GuardianRunning(runner))
+        return 0;
     const sys::ProcessResult result = runner.run(program, arguments, timeoutMs, sys::ProcessRunner::Release);
     if (!result.started)
         return -1;

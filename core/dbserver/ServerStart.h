@@ -13,6 +13,7 @@
 
 // Starts the program and waits at most timeoutMs; its exit code,
 // sys::StillActiveExitCode (259) when it runs on, -1 when it cannot start.
+// 0 without starting anything while a guardian or a server runs.
 int ExecAndWait(const QString &program, const QStringList &arguments, quint16 timeoutMs,
                 sys::ProcessRunner &runner = sys::systemProcessRunner());
 

@@ -38,6 +38,16 @@ SchemaVersionError::SchemaVersionError(int databaseVersion)
 {
 }
 
+NotACollectionError::NotACollectionError(const QString &database, const QStringList &missingTables)
+    : std::runtime_error((QStringLiteral("Die Datenbank \"%1\" ist keine Sammlung von Heftarchiv: ").arg(database)
+                          + (missingTables.size() == 1 ? QStringLiteral("ihr fehlt die Tabelle %1.")
+                                                       : QStringLiteral("ihr fehlen die Tabellen %1."))
+                                .arg(missingTables.join(QStringLiteral(", ")))
+                          + QStringLiteral("\rAn der Datenbank wurde nichts verändert."))
+                             .toStdString())
+{
+}
+
 SchemaUpgrade::SchemaUpgrade(fb::Attachment &connection, fb::ConnectParams params, WaitIndicator &wait,
                              sys::RegistryStore &registry)
     : m_connection(connection)
@@ -53,6 +63,7 @@ void SchemaUpgrade::UpdateDatabase()
     if (!m_connection.isAttached())
         m_connection = fb::Attachment::attach(m_params);
 
+    requireCollection();
     int version = GetDBVersion();
     if (version == kSchemaVersion)
         return;
@@ -87,6 +98,19 @@ int SchemaUpgrade::GetDBVersion()
 void SchemaUpgrade::SetDBVersion(int version)
 {
     SetGeneratorValue(m_connection, kVersionGenerator, version);
+}
+
+void SchemaUpgrade::requireCollection()
+{
+    if (GeneratorExists(m_connection, kVersionGenerator))
+        return;
+    QStringList missing;
+    for (const char *table : {"SERIEN", "HEFTE", "GESCHICHTEN", "KUENSTLER", "HELDEN", "SKARBLOOKUP"}) {
+        if (!m_catalogue.tableExists(QString::fromLatin1(table)))
+            missing.append(QString::fromLatin1(table));
+    }
+    if (!missing.isEmpty())
+        throw NotACollectionError(m_params.database, missing);
 }
 
 void SchemaUpgrade::runStep(int fromVersion)
@@ -322,16 +346,7 @@ void SchemaUpgrade::InsertLookupDefaults()
 
 void SchemaUpgrade::UpgradeToVersion14()
 {
-    if (!FieldExists(m_connection, QStringLiteral("HEFTE"), QStringLiteral("KPIMPORT"))) {
-        guardedTransaction([this](fb::Transaction &transaction) {
-            execute(transaction, QStringLiteral("alter table hefte add KPIMPORT BOOL_TYPE"));
-            m_wait.pause(1000);
-        });
-        guardedTransaction([this](fb::Transaction &transaction) {
-            execute(transaction, QStringLiteral("Update HEFTE SET KPIMPORT=0"));
-            m_wait.pause(1000);
-        });
-    }
+    addFlagColumn(QStringLiteral("HEFTE"), QStringLiteral("KPIMPORT"), 1000);
 
     // Publishers are at most 40 characters long from now on.
     guardedTransaction([this](fb::Transaction &transaction) {
@@ -384,26 +399,19 @@ void SchemaUpgrade::UpgradeToVersion14()
 
 void SchemaUpgrade::UpgradeToVersion15()
 {
-    for (const char *table : {"SERIEN", "HEFTE"}) {
-        const QString name = QString::fromLatin1(table);
-        if (FieldExists(m_connection, name, QStringLiteral("SAMMELSERIE")))
-            continue;
-        guardedTransaction([&](fb::Transaction &transaction) {
-            execute(transaction, QStringLiteral("alter table %1 add SAMMELSERIE BOOL_TYPE").arg(name));
-            m_wait.pause(100);
-        });
-        guardedTransaction([&](fb::Transaction &transaction) {
-            execute(transaction, QStringLiteral("Update %1 SET SAMMELSERIE=0").arg(name));
-            m_wait.pause(1000);
-        });
+    addFlagColumn(QStringLiteral("SERIEN"), QStringLiteral("SAMMELSERIE"), 100);
+    addFlagColumn(QStringLiteral("HEFTE"), QStringLiteral("SAMMELSERIE"), 100);
+    for (const char *trigger : {"VUZURE_UPDATE_SERIEN", "VUZURE_BEFOREINSERT_HEFTE"}) {
+        const QString sql = schemaStatement(createTrigger(QString::fromLatin1(trigger)));
+        guardedTransaction([&](fb::Transaction &transaction) { execute(transaction, sql); });
     }
-    execute(schemaStatement(createTrigger(QStringLiteral("VUZURE_UPDATE_SERIEN"))));
-    execute(schemaStatement(createTrigger(QStringLiteral("VUZURE_BEFOREINSERT_HEFTE"))));
 
     // The pick lists get a key; entries that stand twice are kept once.
     guardedTransaction([this](fb::Transaction &transaction) { removeDuplicateLookupEntries(transaction); });
-    createIndexIfMissing(QStringLiteral("SKARBLOOKUP_ID_VALUE"),
-                         schemaStatement(QStringLiteral("CREATE UNIQUE INDEX SKARBLOOKUP_ID_VALUE")));
+    guardedTransaction([this](fb::Transaction &transaction) {
+        if (!m_catalogue.indexExists(QStringLiteral("SKARBLOOKUP_ID_VALUE")))
+            execute(transaction, schemaStatement(QStringLiteral("CREATE UNIQUE INDEX SKARBLOOKUP_ID_VALUE")));
+    });
 }
 
 void SchemaUpgrade::DeleteGridsRegistryKey()
@@ -437,6 +445,26 @@ bool SchemaUpgrade::addMissingColumns(fb::Transaction *transaction, const QStrin
     else
         execute(sql);
     return true;
+}
+
+void SchemaUpgrade::addFlagColumn(const QString &table, const QString &column, int pauseAfterAdd)
+{
+    const QString name = fb::catalogue::checkedName(table);
+    const QString field = fb::catalogue::checkedName(column);
+    bool added = false;
+    guardedTransaction([&](fb::Transaction &transaction) {
+        if (FieldExists(m_connection, name, field))
+            return;
+        execute(transaction, QStringLiteral("alter table %1 add %2 BOOL_TYPE").arg(name, field));
+        m_wait.pause(pauseAfterAdd);
+        added = true;
+    });
+    if (!added)
+        return;
+    guardedTransaction([&](fb::Transaction &transaction) {
+        execute(transaction, QStringLiteral("Update %1 SET %2=0").arg(name, field));
+        m_wait.pause(1000);
+    });
 }
 
 void SchemaUpgrade::dropColumnIfExists(const QString &table, const QString &field)

@@ -5,6 +5,7 @@
 #include "platform/fb/Attachment.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -32,6 +33,15 @@ public:
 
 private:
     int m_databaseVersion;
+};
+
+// A database that holds neither the collection's tables nor its version
+// generator: another program's file, which the upgrade leaves untouched.
+class NotACollectionError : public std::runtime_error
+{
+public:
+    NotACollectionError(const QString &database, const QStringList &missingTables);
+    QString message() const { return QString::fromUtf8(what()); }
 };
 
 // Brings a collection database from the schema version it records in the
@@ -63,6 +73,9 @@ public:
     void DeleteGridsRegistryKey();
 
 private:
+    // Refuses a database without the version generator that also lacks a
+    // table every collection has had from its first version on.
+    void requireCollection();
     void runStep(int fromVersion);
     void upgradeToVersion1();
     void upgradeToVersion2();
@@ -84,6 +97,9 @@ private:
     };
     // One ALTER TABLE that adds those of the columns the table lacks; false when it lacks none.
     bool addMissingColumns(fb::Transaction *transaction, const QString &table, std::initializer_list<NewColumn> columns);
+    // Adds the flag column, then sets it to 0 in every row, each in a guarded
+    // transaction; a table that has the column already keeps it as it is.
+    void addFlagColumn(const QString &table, const QString &column, int pauseAfterAdd);
     void dropColumnIfExists(const QString &table, const QString &field);
     void dropTriggerIfExists(const QString &trigger);
     void createIndexIfMissing(const QString &index, const QString &sql);
@@ -95,7 +111,8 @@ private:
     void execute(const QString &sql, const QVariantList &params = {});
     void execute(fb::Transaction &transaction, const QString &sql, const QVariantList &params = {});
     qint64 queryCount(const QString &sql, const QVariantList &params);
-    // A transaction whose error is reported at once, rolled back and raised again.
+    // A transaction whose error, also one of the catalogue questions asked
+    // inside it, is reported at once, rolled back and raised again.
     void guardedTransaction(const std::function<void(fb::Transaction &)> &work);
 
     fb::Attachment &m_connection;

@@ -44,19 +44,20 @@ private slots:
         QTest::addColumn<bool>("multi");
         QTest::addColumn<QString>("euroSign");
         QTest::addColumn<QString>("display");
-        QTest::newRow("DM") << QVariant(5.00011) << true << "€" << "5,00 DM";
-        QTest::newRow("switch off") << QVariant(5.00011) << false << "€" << QString::fromUtf8("5,00 €");
-        QTest::newRow("euro of 0") << QVariant(0.00021) << true << "€" << QString::fromUtf8("0,00 €");
-        QTest::newRow("own euro sign") << QVariant(0.00021) << true << "EUR" << "0,00 EUR";
-        QTest::newRow("dollar") << QVariant(12.34031) << true << "€" << "12,34 $";
-        QTest::newRow("Swiss franc") << QVariant(1.5006) << true << "€" << "1,50 SFR";
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("DM") << QVariant(5.00011) << true << "€" << "5,00 DM" << "5,00011";
+        QTest::newRow("switch off") << QVariant(5.00011) << false << "€" << QString::fromUtf8("5,00 €") << "5,00011";
+        QTest::newRow("euro of 0") << QVariant(0.00021) << true << "€" << QString::fromUtf8("0,00 €") << "0,00021";
+        QTest::newRow("own euro sign") << QVariant(0.00021) << true << "EUR" << "0,00 EUR" << "0,00021";
+        QTest::newRow("dollar") << QVariant(12.34031) << true << "€" << "12,34 $" << "12,34031";
+        QTest::newRow("Swiss franc") << QVariant(1.5006) << true << "€" << "1,50 SFR" << "1,5006";
         QTest::newRow("cents of a large amount") << QVariant(123456.78021) << true << "€"
-                                                 << QString::fromUtf8("123.456,78 €");
+                                                 << QString::fromUtf8("123.456,78 €") << "123456,78021";
         QTest::newRow("large, switch off") << QVariant(123456.78) << false << "€"
-                                           << QString::fromUtf8("123.456,78 €");
-        QTest::newRow("negative DM") << QVariant(-5.00011) << true << "€" << "-5,00 DM";
-        QTest::newRow("not coded") << QVariant(7.5) << true << "€" << QString::fromUtf8("7,50 €");
-        QTest::newRow("empty") << QVariant() << true << "€" << "";
+                                           << QString::fromUtf8("123.456,78 €") << "123456,78";
+        QTest::newRow("negative DM") << QVariant(-5.00011) << true << "€" << "-5,00 DM" << "-5,00011";
+        QTest::newRow("not coded") << QVariant(7.5) << true << "€" << QString::fromUtf8("7,50 €") << "7,50";
+        QTest::newRow("empty") << QVariant() << true << "€" << "" << "";
     }
 
     void displayText()
@@ -65,12 +66,19 @@ private slots:
         QFETCH(bool, multi);
         QFETCH(QString, euroSign);
         QFETCH(QString, display);
+        QFETCH(QString, edit);
         Issues issues(value, multi);
         issues.multi.SetEuroSign(euroSign);
         QCOMPARE(issues.price->displayText(), display);
-        // The edit text is the plain currency field's.
-        if (value.isValid())
-            QCOMPARE(issues.price->text(), data::german::formatFixed(value.toDouble(), 2));
+        QCOMPARE(issues.price->text(), edit);
+        // The edit text written back as it stands keeps the value and its currency.
+        if (value.isValid()) {
+            issues.dataSet.edit();
+            issues.price->setText(edit);
+            QCOMPARE(issues.price->asFloat(), value.toDouble());
+            QCOMPARE(issues.price->displayText(), display);
+            issues.dataSet.cancel();
+        }
     }
 
     // Typing over the old value, as an edit control does.

@@ -348,12 +348,16 @@ private slots:
         QCOMPARE(dm().GetDataSourceOwner(nullptr), QString());
 
         dm().ClearBlobFields(*dm().TblHefte); // browsing: nothing happens
+        QCOMPARE(dm().TblHefte->fieldByName("BILD").asBytes(), QByteArray("bild"));
+        QCOMPARE(dm().TblHefte->fieldByName("BESONDERHEITEN").asString(), QStringLiteral("text"));
         dm().TblHefte->edit();
         QCOMPARE(dm().GetDataSetStateName(dm().DSHefte), QStringLiteral("Edit"));
+        // A record copy without pictures: neither the picture nor the memo comes along.
         dm().ClearBlobFields(*dm().TblHefte);
         QVERIFY(dm().TblHefte->fieldByName("BESONDERHEITEN").isNull());
-        QCOMPARE(dm().TblHefte->fieldByName("BILD").asBytes(), QByteArray("bild"));
+        QVERIFY(dm().TblHefte->fieldByName("BILD").isNull());
         dm().TblHefte->cancel();
+        QCOMPARE(dm().TblHefte->fieldByName("BILD").asBytes(), QByteArray("bild"));
 
         QCOMPARE(GetUniqueIndexFields(*dm().TblHefte),
                  QStringLiteral("OWNER;SERIENTITEL;SERIENERSCHDATUM;VERLAG;SERIENUNTERTITEL;HEFTNR;AUSGABE"));
@@ -441,16 +445,21 @@ private slots:
         dm().QryBatchMoveHefte->open();
         QCOMPARE(dm().QryBatchMoveHefte->recordCount(), 3);
 
-        // The activity form counts the rows while it shows the final state.
+        // The activity form counts the rows; the last look at it falls into
+        // the time it shows the final state, however long the move took.
         int expected = -1;
         int counted = -1;
-        QTimer::singleShot(500, [&] {
+        QTimer look;
+        look.setInterval(50);
+        QObject::connect(&look, &QTimer::timeout, [&] {
             if (Tfmdbinfo *form = fmdbinfo()) {
                 expected = form->expectedRows();
                 counted = form->countedRows();
             }
         });
+        look.start();
         QVERIFY(dm().ExportDataSetToExportDB(*dm().QryBatchMoveHefte, "HEFTE"));
+        look.stop();
         QVERIFY(!fmdbinfo());
         QCOMPARE(expected, 3);
         QCOMPARE(counted, 3);

@@ -4,6 +4,11 @@
 #include "core/datamodule/WaitEnd.h"
 #include "platform/system/AliasStore.h"
 
+#include "platform/fb/Statement.h"
+#include "platform/fb/Transaction.h"
+
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -126,11 +131,16 @@ private slots:
         DataModuleFixture::finish(first);
 
         // An older installation: the path only in the alias.
-        sys::IniFile(m_fixture->iniPath()).deleteKey(QStringLiteral("DATABASEPATH"), QStringLiteral("IBVUZURE"));
+        sys::IniFile settings(m_fixture->iniPath());
+        settings.deleteKey(QStringLiteral("DATABASEPATH"), QStringLiteral("IBVUZURE"));
+        settings.writeString(QStringLiteral("DATABASEPATH"), QStringLiteral("SYSDBAPASSWORD"), QStringLiteral("geheim"));
         std::unique_ptr<TDMSkarb> module = m_fixture->start();
         QVERIFY(module->TblSerien->isActive());
         QCOMPARE(module->SkarbSQLConnection->param(QStringLiteral("Database")), m_fixture->databasePath());
         QCOMPARE(module->DatabaseVuzure->connectParams().database, m_fixture->databasePath());
+        // Both connections log in with the password of the settings file.
+        QCOMPARE(module->SkarbSQLConnection->param(QStringLiteral("Password")), QStringLiteral("geheim"));
+        QCOMPARE(module->DatabaseVuzure->connectParams().password, QStringLiteral("geheim"));
         // Nothing is written back while the path stays the same.
         QVERIFY(sys::IniFile(m_fixture->iniPath()).readString("DATABASEPATH", "IBVUZURE").isEmpty());
         DataModuleFixture::finish(module);
@@ -148,6 +158,67 @@ private slots:
         QVERIFY2(texts[0].contains(QStringLiteral("fehlt.fdb")), qPrintable(texts[0]));
         for (data::DataSet *dataSet : module.startDataSets())
             QVERIFY(!dataSet->isActive());
+    }
+
+    void settingsWithoutAPathNameTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("asFolder");
+        QTest::addColumn<QString>("message");
+        const QString missing = QStringLiteral("In der Einstellungsdatei %1 fehlt der Pfad der Sammlung "
+                                               "(Abschnitt [DATABASEPATH], Eintrag IBVUZURE).");
+        QTest::newRow("empty file") << QByteArray() << false << missing;
+        QTest::newRow("other sections only") << QByteArray("[PROGOPTIONEN]\r\nSOUNDON=0\r\n") << false << missing;
+        QTest::newRow("empty path") << QByteArray("[DATABASEPATH]\r\nIBVUZURE=  \r\n") << false << missing;
+        QTest::newRow("garbage") << QByteArray("\x00\x01\xff\xfe garbage", 13) << false << missing;
+        QTest::newRow("unreadable") << QByteArray() << true
+                                    << QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen werden, daher fehlt "
+                                                      "der Pfad der Sammlung (Abschnitt [DATABASEPATH], Eintrag IBVUZURE).");
+    }
+
+    void settingsWithoutAPathNameTheFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, asFolder);
+        QFETCH(QString, message);
+        m_fixture->createDatabase();
+        if (asFolder) {
+            QVERIFY(QDir().mkpath(m_fixture->iniPath()));
+        } else {
+            QFile file(m_fixture->iniPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        TDMSkarb module;
+        module.setScreenFactsSource([] { return ScreenFacts{QSize(1024, 768), 32}; });
+        QVERIFY(!module.DMSkarbCreate());
+        QCOMPARE(m_fixture->messages.texts(), QStringList{message.arg(m_fixture->iniPath())});
+        QVERIFY(m_application->isTerminating());
+    }
+
+    void databaseOfAnotherProgramIsRefusedUntouched()
+    {
+        const QString path = m_fixture->path(QStringLiteral("kunden.fdb"));
+        {
+            fb::Attachment other = testsupport::createEmbedded(path);
+            fb::executeAutocommit(other, QStringLiteral("CREATE TABLE KUNDEN (NR INTEGER)"));
+        }
+        m_fixture->writeSettings(path);
+        TDMSkarb module;
+        module.setScreenFactsSource([] { return ScreenFacts{QSize(1024, 768), 32}; });
+        QVERIFY(!module.DMSkarbCreate());
+        const QStringList texts = m_fixture->messages.texts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("Die Datenbank \"%1\" ist keine Sammlung von Heftarchiv").arg(path)),
+                 qPrintable(texts[0]));
+        module.CloseAllDataSets();
+        fb::Attachment other = fb::Attachment::attach(testsupport::embeddedParams(path));
+        fb::Transaction transaction(other, fb::Transaction::ReadOnly);
+        fb::Statement generators(other, transaction,
+                                 QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'SKARBDBVERSION'"));
+        fb::ResultSet rows = generators.openCursor();
+        QVERIFY(rows.next());
+        QCOMPARE(rows.value(0).toInt(), 0);
     }
 
     void missingSettingsFileEndsTheStart()

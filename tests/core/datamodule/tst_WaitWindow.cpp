@@ -1,9 +1,12 @@
 #include "core/datamodule/DbInfoForm.h"
+#include "core/datamodule/JobState.h"
 #include "core/datamodule/WaitEnd.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -105,25 +108,124 @@ private slots:
         QCOMPARE(FrmWaitEnd()->LabelInfoTxt->text(), QStringLiteral("Serie 3 von 10"));
     }
 
-    void otherWindowsTakeNoInputWhileShown()
+    // The forms are not modal: the window the user works in keeps its mouse
+    // and its keyboard while a job shows either of them.
+    void otherWindowsKeepTheirInput_data()
     {
-        QPushButton button(QStringLiteral("Export"));
-        button.resize(120, 40);
-        button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
-        QSignalSpy clicked(&button, &QPushButton::clicked);
-        const QPoint centre = button.rect().center();
+        QTest::addColumn<bool>("activityForm");
+        QTest::newRow("wait window") << false;
+        QTest::newRow("activity form") << true;
+    }
 
-        QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, centre);
-        QCOMPARE(clicked.count(), 1);
+    void otherWindowsKeepTheirInput()
+    {
+        QFETCH(bool, activityForm);
+        QWidget main;
+        main.resize(300, 100);
+        auto *search = new QLineEdit(&main);
+        search->setGeometry(10, 10, 150, 30);
+        auto *button = new QPushButton(QStringLiteral("Export"), &main);
+        button->setGeometry(170, 10, 120, 30);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        search->setFocus();
+        QVERIFY(search->hasFocus());
 
-        QVERIFY(ShowWaitEnd(false, QString(), true));
-        QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, centre);
+        if (activityForm)
+            ShowDbInfoForm(nullptr, 10, QString());
+        else
+            QVERIFY(ShowWaitEnd(false, QStringLiteral("Daten werden ermittelt. Bitte warten..."), true));
+        QWidget *form = activityForm ? static_cast<QWidget *>(fmdbinfo()) : FrmWaitEnd();
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // What a window system needs to leave the activation where it is (the
+        // offscreen platform activates every window it shows all the same).
+        QVERIFY(form->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(form->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        for (QWidget *child : form->findChildren<QWidget *>())
+            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+        QCoreApplication::processEvents();
+
+        // The focus stays in the search edit, and what is typed goes there.
+        QCOMPARE(main.focusWidget(), search);
+        for (char key : QByteArray("Fix"))
+            QTest::keyClick(main.windowHandle(), key);
+        QCOMPARE(search->text(), QStringLiteral("Fix"));
+        // A wait window that replaces the first does not take it either.
+        if (!activityForm) {
+            QVERIFY(ShowWaitEnd(false, QStringLiteral("Daten werden sortiert."), true));
+            QTest::keyClick(main.windowHandle(), 'i');
+            QCOMPARE(search->text(), QStringLiteral("Fixi"));
+        }
+
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
         QCOMPARE(clicked.count(), 1);
+    }
+
+    // ---- the job state that the commands follow
+
+    void jobStateFollowsTheWaitWindow()
+    {
+        JobState &state = JobState::instance();
+        QVERIFY(!state.isBusy());
+        QSignalSpy changes(&state, &JobState::busyChanged);
+        QAction command(QStringLiteral("Katalogpreis Export"));
+        QObject::connect(&state, &JobState::busyChanged, &command, [&command](bool busy) { command.setEnabled(!busy); });
+
+        QVERIFY(ShowWaitEnd(false, QStringLiteral("erster"), true));
+        QVERIFY(state.isBusy());
+        QVERIFY(!command.isEnabled());
+        // Replacing the text window keeps the job going without a change in between.
+        QVERIFY(ShowWaitEnd(false, QStringLiteral("zweiter"), true));
+        QVERIFY(state.isBusy());
+        QCOMPARE(changes.count(), 1);
 
         HideWaitEnd();
-        QTest::mouseClick(button.windowHandle(), Qt::LeftButton, {}, centre);
-        QCOMPARE(clicked.count(), 2);
+        QVERIFY(!state.isBusy());
+        QVERIFY(command.isEnabled());
+        HideWaitEnd();
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.at(0).at(0).toBool(), true);
+        QCOMPARE(changes.at(1).at(0).toBool(), false);
+    }
+
+    void jobStateFollowsTheActivityForm()
+    {
+        JobState &state = JobState::instance();
+        QSignalSpy changes(&state, &JobState::busyChanged);
+
+        ShowDbInfoForm(nullptr, 3, QString());
+        QVERIFY(state.isBusy());
+        ShowDbInfoForm(nullptr, 5, QString()); // a second form replaces the first
+        QVERIFY(state.isBusy());
+        QCOMPARE(changes.count(), 1);
+        CloseDbInfoForm();
+        QVERIFY(!state.isBusy());
+        QCOMPARE(changes.count(), 2);
+
+        // Freed with its owner, the form ends the job too.
+        auto *owner = new QObject;
+        ShowDbInfoForm(owner, 5, QString());
+        QVERIFY(state.isBusy());
+        delete owner;
+        QVERIFY(!state.isBusy());
+        QCOMPARE(changes.count(), 4);
+    }
+
+    void jobLastsWhileEitherWindowIsShown()
+    {
+        JobState &state = JobState::instance();
+        QSignalSpy changes(&state, &JobState::busyChanged);
+        QVERIFY(ShowWaitEnd(false, QString(), true));
+        ShowDbInfoForm(nullptr, 5, QString());
+        HideWaitEnd();
+        QVERIFY(state.isBusy());
+        delete fmdbinfo();
+        QVERIFY(!state.isBusy());
+        QCOMPARE(changes.count(), 2);
     }
 
     void minimiseMinimisesTheOtherWindows()

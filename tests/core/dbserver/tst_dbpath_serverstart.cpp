@@ -53,6 +53,13 @@ public:
     }
 };
 
+// Starts real programs on a machine where no guardian runs.
+class NoGuardianRunner : public sys::SystemProcessRunner
+{
+public:
+    bool processRunning(const QString &) override { return false; }
+};
+
 const QString systemctl = QStringLiteral("/usr/bin/systemctl");
 const QString unit = QStringLiteral("firebird3.0.service");
 const ServiceWaitLimits limits{250, 5000, 1000};
@@ -76,6 +83,7 @@ private slots:
     void remoteServicesAreNotQueried();
     void execAndWait_data();
     void execAndWait();
+    void execAndWaitWhileTheGuardianRuns();
     void argumentsReachTheProgramUnchanged();
 };
 
@@ -218,8 +226,19 @@ void TestServerStart::execAndWait()
     QFETCH(int, exitCode);
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(ExecAndWait(program, arguments, 200), exitCode);
+    NoGuardianRunner runner;
+    QCOMPARE(ExecAndWait(program, arguments, 200, runner), exitCode);
     QVERIFY(timer.elapsed() < 2500);
+}
+
+void TestServerStart::execAndWaitWhileTheGuardianRuns()
+{
+    for (const QString &process : {QStringLiteral("fbguard"), QStringLiteral("firebird")}) {
+        FakeRunner runner;
+        runner.processes.insert(process);
+        QCOMPARE(ExecAndWait(QStringLiteral("/usr/sbin/fbguard"), {QStringLiteral("-daemon")}, 500, runner), 0);
+        QCOMPARE(runner.calls, QStringList());
+    }
 }
 
 void TestServerStart::argumentsReachTheProgramUnchanged()

@@ -9,6 +9,8 @@
 
 #include "platform/fb/Error.h"
 #include "platform/system/RegistryStore.h"
+#include "platform/widgets/ApplicationObject.h"
+#include "tests/support/RecordingExceptionHandler.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -218,6 +220,59 @@ private slots:
         QCOMPARE(value(db, "SELECT GEN_ID(SKARBDBVERSION, 0) FROM RDB$DATABASE").toInt(), 16);
     }
 
+    void otherDatabasesAreRefusedUntouched_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("another program's tables")
+            << QStringList{"CREATE TABLE KUNDEN (NR INTEGER, NAME VARCHAR(40))"}
+            << "ihr fehlen die Tabellen SERIEN, HEFTE, GESCHICHTEN, KUENSTLER, HELDEN, SKARBLOOKUP.";
+        QTest::newRow("empty database") << QStringList()
+                                        << "ihr fehlen die Tabellen SERIEN, HEFTE, GESCHICHTEN, KUENSTLER, HELDEN, SKARBLOOKUP.";
+        QTest::newRow("one table short")
+            << QStringList{"CREATE TABLE SERIEN (TITEL VARCHAR(40))", "CREATE TABLE HEFTE (NRBEZ VARCHAR(12))",
+                           "CREATE TABLE GESCHICHTEN (NR INTEGER)", "CREATE TABLE KUENSTLER (NAME VARCHAR(30))",
+                           "CREATE TABLE HELDEN (NAME VARCHAR(30))"}
+            << "ihr fehlt die Tabelle SKARBLOOKUP.";
+    }
+
+    void otherDatabasesAreRefusedUntouched()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, missing);
+        const QString path = nextPath(QStringLiteral("other"));
+        fb::Attachment db = testsupport::createEmbedded(path);
+        for (const QString &statement : statements)
+            run(db, statement);
+        const QStringList before = describeSchema(db);
+        sys::RegistryStore registry = registryWithGridLayouts();
+        RecordingWaitIndicator wait;
+
+        try {
+            SchemaUpgrade(db, testsupport::embeddedParams(path), wait, registry).UpdateDatabase();
+            QFAIL("a database of another schema was upgraded");
+        } catch (const NotACollectionError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Die Datenbank \"%1\" ist keine Sammlung von Heftarchiv: %2\r"
+                                                     "An der Datenbank wurde nichts verändert.")
+                                          .arg(path, missing));
+        }
+        QVERIFY(wait.shown.isEmpty());
+        QVERIFY(registry.keyExists(kGridsKey));
+        QCOMPARE(describeSchema(db), before); // no version generator, nothing else either
+    }
+
+    void versionGeneratorAloneMarksACollection()
+    {
+        // A collection whose tables are missing still gets the upgrade's own error, not the refusal.
+        const QString path = nextPath(QStringLiteral("generator"));
+        fb::Attachment db = testsupport::createEmbedded(path);
+        run(db, "CREATE GENERATOR SKARBDBVERSION");
+        sys::RegistryStore registry = registryWithGridLayouts();
+        NoWaitIndicator wait;
+        QVERIFY_THROWS_EXCEPTION(fb::Error,
+                                 SchemaUpgrade(db, testsupport::embeddedParams(path), wait, registry).UpdateDatabase());
+    }
+
     void failedStepRunsAgainAtTheNextStart()
     {
         const QString path = nextPath(QStringLiteral("halfway"));
@@ -244,6 +299,35 @@ private slots:
         QCOMPARE(describeSchema(db), freshSchema());
         // The condition scale ran once: the old 90 is 100, not 130.
         QCOMPARE(value(db, "SELECT ZUSTAND FROM HEFTE WHERE HEFTNR = 2").toString(), QString("100"));
+    }
+
+    void failureOfTheLastStepIsReportedAtOnce()
+    {
+        const QString path = nextPath(QStringLiteral("v14-"));
+        fb::Attachment db = CreateCollectionDatabase(testsupport::embeddedParams(path));
+        // The series trigger of version 15 writes ZUBEHOER.SERIENTITEL; without it the trigger cannot be built.
+        run(db, "DROP TRIGGER VUZURE_UPDATE_SERIEN");
+        run(db, "ALTER TABLE ZUBEHOER DROP SERIENTITEL");
+        run(db, "SET GENERATOR SKARBDBVERSION TO 14");
+        sys::RegistryStore registry = registryWithGridLayouts();
+        RecordingWaitIndicator wait;
+        ui::ApplicationObject application(QStringLiteral("Heftarchiv"));
+        testsupport::RecordingExceptionHandler handler;
+        application.installExceptionHandler(&handler);
+
+        QString raised;
+        try {
+            SchemaUpgrade(db, testsupport::embeddedParams(path), wait, registry).UpdateDatabase();
+        } catch (const fb::Error &error) {
+            raised = ui::errorMessage(error);
+        }
+        application.removeExceptionHandler(&handler);
+        QVERIFY(!raised.isEmpty());
+        // Reported through the exception handler at once, then raised again for the start to report.
+        QCOMPARE(handler.messages, QStringList{raised});
+        QCOMPARE(wait.hidden, 1);
+        QCOMPARE(value(db, "SELECT GEN_ID(SKARBDBVERSION, 0) FROM RDB$DATABASE").toInt(), 14);
+        QCOMPARE(value(db, "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VUZURE_UPDATE_SERIEN'").toInt(), 0);
     }
 
     void longPublishersAreCut()

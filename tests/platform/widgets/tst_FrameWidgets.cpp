@@ -1,0 +1,126 @@
+#include "platform/widgets/Eyes.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/ImageForm.h"
+#include "platform/widgets/OutlookBar.h"
+#include "platform/widgets/TrayIcon.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestFrameWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dragTolerance_data()
+    {
+        QTest::addColumn<QPoint>("move");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("still") << QPoint(0, 0) << false;
+        QTest::newRow("5 right") << QPoint(5, 0) << false;
+        QTest::newRow("5 both") << QPoint(-5, 5) << false;
+        QTest::newRow("6 right") << QPoint(6, 0) << true;
+        QTest::newRow("6 up") << QPoint(0, -6) << true;
+    }
+
+    void dragTolerance()
+    {
+        QFETCH(QPoint, move);
+        QFETCH(bool, moves);
+        WindowDrag drag(5);
+        drag.press(QPoint(100, 100), QPoint(10, 20));
+        const std::optional<QPoint> place = drag.move(QPoint(100, 100) + move);
+        QCOMPARE(place.has_value(), moves);
+        if (moves) {
+            QCOMPARE(*place, QPoint(10, 20) + move);
+            // Once dragging, every move follows, also back inside the tolerance.
+            QCOMPARE(drag.move(QPoint(101, 100)), std::optional<QPoint>(QPoint(11, 20)));
+        }
+        drag.release();
+        QVERIFY(!drag.move(QPoint(300, 300)));
+    }
+
+    void shapeCutsOutTheTransparentColour()
+    {
+        QPixmap picture(40, 30);
+        picture.fill(Qt::red);
+        QPainter(&picture).fillRect(10, 5, 20, 10, Qt::blue);
+        const QRegion region = TfcImageForm::opaqueRegion(picture, Qt::red);
+        QCOMPARE(region.boundingRect(), QRect(10, 5, 20, 10));
+        QCOMPARE(region.rectCount(), 1);
+        QVERIFY(TfcImageForm::opaqueRegion(QPixmap(), Qt::red).isEmpty());
+    }
+
+    void outlookBarShowsOneGroup()
+    {
+        TfcOutlookBar bar;
+        QSignalSpy changed(&bar, &TfcOutlookBar::changed);
+        const int first = bar.addGroup(new TfcImageBtn(QPixmap(30, 30), QStringLiteral("Listen")));
+        const int second = bar.addGroup(new TfcImageBtn(QPixmap(30, 30), QStringLiteral("Hilfe")));
+        bar.addCommand(second, new TfcImageBtn(QPixmap(20, 20), QStringLiteral("Info")));
+        bar.show();
+        QCOMPARE(bar.currentGroup(), first);
+        QVERIFY(bar.groupPanel(first)->isVisible());
+        QVERIFY(!bar.groupPanel(second)->isVisible());
+        QTest::mouseClick(bar.groupButton(second), Qt::LeftButton);
+        QCOMPARE(bar.currentGroup(), second);
+        QVERIFY(bar.groupPanel(second)->isVisible());
+        QVERIFY(!bar.groupPanel(first)->isVisible());
+        QVERIFY(bar.groupButton(second)->isChecked());
+        QCOMPARE(changed.size(), 2); // the first group opened on adding, then the second
+        bar.setCurrentGroup(second);
+        bar.setCurrentGroup(7);
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void trayWithoutTrayStaysHidden()
+    {
+        // The offscreen desktop has no tray: the icon stays away without a word.
+        QVERIFY(!TTrayIcon::trayAvailable());
+        TTrayIcon tray;
+        tray.setIconVisible(true);
+        QVERIFY(!tray.iconVisible());
+        tray.showBalloon();
+    }
+
+    void trayAnimates()
+    {
+        TTrayIcon tray;
+        QList<QIcon> pictures;
+        for (int i = 0; i < 4; ++i) {
+            QPixmap p(32, 32);
+            p.fill(QColor::fromHsv(i * 60, 200, 200));
+            pictures.append(QIcon(p));
+        }
+        tray.setIcons(pictures);
+        tray.setAnimateInterval(20);
+        tray.setAnimate(true);
+        QTRY_VERIFY_WITH_TIMEOUT(tray.currentPicture() != 0, 1000);
+        tray.setAnimate(false);
+        tray.showStill();
+        QCOMPARE(tray.currentPicture(), 0);
+        const int still = tray.currentPicture();
+        QTest::qWait(60);
+        QCOMPARE(tray.currentPicture(), still);
+    }
+
+    void pupils_data()
+    {
+        QTest::addColumn<QPointF>("target");
+        QTest::addColumn<QPointF>("pupil");
+        QTest::newRow("inside the eye") << QPointF(12, 10) << QPointF(12, 10);
+        QTest::newRow("far right") << QPointF(110, 10) << QPointF(15, 10);
+        QTest::newRow("far down") << QPointF(10, 60) << QPointF(10, 15);
+    }
+
+    void pupils()
+    {
+        QFETCH(QPointF, target);
+        QFETCH(QPointF, pupil);
+        QCOMPARE(TEyes::pupilPosition(QPointF(10, 10), 5.0, target), pupil);
+    }
+};
+
+QTEST_MAIN(TestFrameWidgets)
+#include "tst_FrameWidgets.moc"
