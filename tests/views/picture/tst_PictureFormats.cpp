@@ -118,6 +118,10 @@ private slots:
         const QByteArray jpeg = fixtures::jpeg(QSize(256, 256));
         QTest::newRow("BMP cut in its pixels") << bmp.left(bmp.size() / 2) << QStringList();
         QTest::newRow("BMP cut in its header") << bmp.left(20) << QStringList();
+        QByteArray huge = bmp;
+        for (int i = 18; i < 26; ++i)
+            huge[i] = char(0x7f); // width and height near 2^31
+        QTest::newRow("BMP of an impossible size") << huge << QStringList();
         QTest::newRow("JPEG cut in its scan") << jpeg.left(jpeg.size() / 2) << QStringList{QStringLiteral("JPEG-Fehler #120")};
         QTest::newRow("JPEG cut in its header") << jpeg.left(30) << QStringList{QStringLiteral("JPEG-Fehler #120")};
     }
