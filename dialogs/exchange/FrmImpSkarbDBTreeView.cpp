@@ -15,9 +15,12 @@
 #include "core/util/UiHelpers.h"
 
 #include "platform/data/Connection.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Query.h"
 #include "platform/widgets/Eyes.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageService.h"
+#include "views/picture/DBMImage.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -35,6 +38,18 @@ namespace {
 constexpr int kGlyph = 48;
 constexpr int kMargin = 32;
 constexpr int kSearchDelay = 200;
+constexpr int kPictureLeft = 608;
+
+// "select BILD from T where" each key column NULL-safe equal to its parameter.
+QString pictureSelect(int level)
+{
+    const dlg::ImportLevel &def = dlg::importLevel(level);
+    QStringList conditions;
+    for (const QString &column : def.keyColumns)
+        conditions.append(column + QStringLiteral(" IS NOT DISTINCT FROM :") + column);
+    return QStringLiteral("select BILD from ") + def.table + QStringLiteral(" where ")
+           + conditions.join(QStringLiteral(" and "));
+}
 
 // Marking walks whole series; the hourglass shows while it does.
 struct WaitCursor
@@ -92,6 +107,39 @@ TFrmImpSkarbDBTreeView::TFrmImpSkarbDBTreeView(QWidget *parent)
     treeFont.setBold(true);
     fcDBTreeViewSkarb->setFont(treeFont);
 
+    QrySerienBild = new data::Query(this);
+    QrySerienBild->setObjectName(QStringLiteral("QrySerienBild"));
+    QrySerienBild->setSql(pictureSelect(SeriesLevel));
+    DSSerienBild = new data::DataSource(QrySerienBild, this);
+    DSSerienBild->setObjectName(QStringLiteral("DSSerienBild"));
+    QryHefteBild = new data::Query(this);
+    QryHefteBild->setObjectName(QStringLiteral("QryHefteBild"));
+    QryHefteBild->setSql(pictureSelect(IssueLevel));
+    DSHefte = new data::DataSource(QryHefteBild, this);
+    DSHefte->setObjectName(QStringLiteral("DSHefte"));
+
+    const int pictureWidth = kSize.width() - kMargin - kPictureLeft;
+    const int treeBottom = fcDBTreeViewSkarb->geometry().bottom();
+    DBMImageBildSerien = new TDBMImage(this);
+    DBMImageBildSerien->setObjectName(QStringLiteral("DBMImageBildSerien"));
+    DBMImageBildSerien->setGeometry(kPictureLeft, 104, pictureWidth, 150);
+    DBMImageBildSerien->setDataSource(DSSerienBild);
+    DBMImageBildSerien->setDataField(QStringLiteral("BILD"));
+    DBMImageBildSerien->setEnabled(false);
+    DBMImageShow = new TDBMImage(this);
+    DBMImageShow->setObjectName(QStringLiteral("DBMImageShow"));
+    DBMImageShow->setGeometry(kPictureLeft, 266, pictureWidth, treeBottom - 266 + 1);
+    DBMImageShow->setDataSource(DSHefte);
+    DBMImageShow->setDataField(QStringLiteral("BILD"));
+    DBMImageShow->setReadOnly(true);
+    DBMImageShow->setStretch(true);
+    DBMImageShow->setPreviewNavigator(true);
+    DBMImageShow->setPopupOptions(mipoPopupPreviewLabel | mipoPopupSaveToFile | mipoPopupToPrinter
+                                  | mipoPopupCopyToClipBoard);
+    // Loading a picture reports no progress here.
+    DBMImageBildSerien->onProgress = nullptr;
+    DBMImageShow->onProgress = nullptr;
+
     PopupMenuImport = new QMenu(this);
     PopupMenuImport->setObjectName(QStringLiteral("PopupMenuImport"));
     MenuMarkAll = PopupMenuImport->addAction(QStringLiteral("Alle markieren"));
@@ -125,8 +173,12 @@ TFrmImpSkarbDBTreeView::TFrmImpSkarbDBTreeView(QWidget *parent)
 TFrmImpSkarbDBTreeView::~TFrmImpSkarbDBTreeView()
 {
     FunEyes->setActive(false);
-    // The tree lets go of the model before the model and its connection go.
+    // The tree and the pictures let go before the model and the connection go.
     fcDBTreeViewSkarb->setModel(nullptr);
+    DBMImageShow->setDataSource(nullptr);
+    DBMImageBildSerien->setDataSource(nullptr);
+    delete QryHefteBild;
+    delete QrySerienBild;
 }
 
 int TFrmImpSkarbDBTreeView::Load(const QString &fileName)
@@ -138,6 +190,8 @@ int TFrmImpSkarbDBTreeView::Load(const QString &fileName)
         return 0;
     m_model = std::make_unique<ImportTreeModel>(*m_connection);
     const int levels = m_model->load();
+    QrySerienBild->setConnection(m_connection.get());
+    QryHefteBild->setConnection(m_connection.get());
     fcDBTreeViewSkarb->setModel(m_model.get());
     connect(fcDBTreeViewSkarb->selectionModel(), &QItemSelectionModel::currentChanged, this,
             guarded([this] { CurrentNodeChanged(); }));
@@ -170,6 +224,12 @@ void TFrmImpSkarbDBTreeView::CurrentNodeChanged()
     while (series.parent().isValid())
         series = series.parent();
     RxLabelOwner->setText(m_model->columnText(series, QStringLiteral("OWNER")));
+    showPicture(QrySerienBild, SeriesLevel, m_model->keyValues(series));
+    QModelIndex issue = current;
+    while (issue.isValid() && m_model->level(issue) > IssueLevel)
+        issue = issue.parent();
+    showPicture(QryHefteBild, IssueLevel,
+                m_model->level(issue) == IssueLevel ? m_model->keyValues(issue) : QVariantList());
     switch (m_model->level(current)) {
     case SeriesLevel:
         if (m_seriesCount < 0)
@@ -183,6 +243,22 @@ void TFrmImpSkarbDBTreeView::CurrentNodeChanged()
     default:
         break;
     }
+}
+
+void TFrmImpSkarbDBTreeView::showPicture(data::Query *query, int level, const QVariantList &key)
+{
+    const QStringList &columns = importLevel(level).keyColumns;
+    bool same = query->isActive() && !key.isEmpty();
+    for (int i = 0; same && i < columns.size(); ++i)
+        same = query->param(columns[i]) == key.value(i);
+    if (same)
+        return;
+    query->close();
+    if (key.isEmpty())
+        return;
+    for (int i = 0; i < columns.size(); ++i)
+        query->setParam(columns[i], key.value(i));
+    query->open();
 }
 
 void TFrmImpSkarbDBTreeView::IncrementalSearch()

@@ -2,6 +2,8 @@
 
 #include "dialogs/frame/SkarbDialog.h"
 
+#include <QVariantList>
+
 #include <memory>
 
 class QAction;
@@ -10,10 +12,13 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QTreeView;
+class TDBMImage;
 class TEyes;
 class TfcImageBtn;
 
 namespace data {
+class DataSource;
+class Query;
 class SqlConnection;
 }
 
@@ -44,6 +49,14 @@ public:
     TfcImageBtn *fcImageBtnHelp = nullptr;
     TfcImageBtn *fcImageBtnClose = nullptr;
     TEyes *FunEyes = nullptr;
+    // The current series' picture and the current issue's cover, each read
+    // by the record's key when the tree moves to another series or issue.
+    data::Query *QrySerienBild = nullptr;
+    data::DataSource *DSSerienBild = nullptr;
+    data::Query *QryHefteBild = nullptr;
+    data::DataSource *DSHefte = nullptr;
+    TDBMImage *DBMImageBildSerien = nullptr;
+    TDBMImage *DBMImageShow = nullptr;
 
     // Opens the import file and reads the levels its tables allow; the
     // number of levels (0: nothing to show).
@@ -66,6 +79,8 @@ protected:
 
 private:
     void showPopup(const QPoint &at);
+    // Points the picture query at the record of that key; closes it for no record.
+    void showPicture(data::Query *query, int level, const QVariantList &key);
 
     std::unique_ptr<data::SqlConnection> m_connection;
     std::unique_ptr<ImportTreeModel> m_model;

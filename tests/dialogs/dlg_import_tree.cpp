@@ -9,11 +9,15 @@
 #include "core/settings/ProgIni.h"
 
 #include "platform/data/Connection.h"
+#include "platform/data/Query.h"
 #include "platform/widgets/MessageService.h"
+#include "views/picture/DBMImage.h"
 
 #include "DialogTestSupport.h"
 #include "dlg_import_files.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -45,6 +49,18 @@ QModelIndex nodeAt(ImportTreeModel &model, const QString &path)
         node = found;
     }
     return node;
+}
+
+// A small bitmap file of one colour, as a collection keeps its pictures.
+QByteArray bitmap(Qt::GlobalColor colour)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 QString pathOf(const ImportTreeModel &model, const QModelIndex &node)
@@ -347,6 +363,46 @@ private slots:
         view.wwIncrementalSearchDS->setText(typed);
         view.IncrementalSearch();
         QCOMPARE(view.model()->columnText(view.fcDBTreeViewSkarb->currentIndex(), QStringLiteral("TITEL")), found);
+    }
+
+    void picturesFollowTheCurrentNode_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QByteArray>("seriesPicture");
+        QTest::addColumn<QByteArray>("cover"); // null: no issue, the query is closed
+        QTest::newRow("a series: its picture, no cover") << "Rick's Welt" << bitmap(Qt::red) << QByteArray();
+        QTest::newRow("an issue: its cover") << "Fix und Foxi/2" << QByteArray() << bitmap(Qt::blue);
+        QTest::newRow("a story: the cover of its issue") << "Fix und Foxi/2/1" << QByteArray() << bitmap(Qt::blue);
+        QTest::newRow("an issue without a cover") << "Fix und Foxi/1" << QByteArray() << QByteArray("");
+    }
+
+    void picturesFollowTheCurrentNode()
+    {
+        QFETCH(QString, node);
+        QFETCH(QByteArray, seriesPicture);
+        QFETCH(QByteArray, cover);
+        const QString file = copyOfImportFile(QStringLiteral("pictures.fdb"));
+        {
+            fb::Attachment db = dlgtest::attach(file);
+            exchangetest::run(db, QStringLiteral("UPDATE SERIEN SET BILD = ? WHERE TITEL = ?"),
+                              {bitmap(Qt::red), QStringLiteral("Rick's Welt")});
+            exchangetest::run(db, QStringLiteral("UPDATE HEFTE SET BILD = ? WHERE SERIENTITEL = ? AND HEFTNR = 2"),
+                              {bitmap(Qt::blue), QStringLiteral("Fix und Foxi")});
+        }
+        ui::MessageScript messages;
+        TFrmImpSkarbDBTreeView view;
+        QCOMPARE(view.Load(file), 3);
+        // Another node first, so that the queries follow a move.
+        view.fcDBTreeViewSkarb->setCurrentIndex(nodeAt(*view.model(), QStringLiteral("Lupo/1")));
+        view.fcDBTreeViewSkarb->setCurrentIndex(nodeAt(*view.model(), node));
+        QCOMPARE(view.QrySerienBild->fieldByName(QStringLiteral("BILD")).value().toByteArray(), seriesPicture);
+        QCOMPARE(view.QryHefteBild->isActive(), !cover.isNull());
+        if (!cover.isNull())
+            QCOMPARE(view.QryHefteBild->fieldByName(QStringLiteral("BILD")).value().toByteArray(), cover);
+        QCOMPARE(view.DBMImageShow->isPictureLoaded(), !cover.isEmpty());
+        QCOMPARE(view.DBMImageShow->dataSource(), view.DSHefte);
+        QCOMPARE(view.DBMImageBildSerien->dataSource(), view.DSSerienBild);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'|')));
     }
 
     void opensTheFileWithTheConfiguredPassword()
