@@ -11,7 +11,6 @@
 #include "core/connection/ConnectionFactory.h"
 #include "core/settings/ProgIni.h"
 #include "core/util/AppError.h"
-#include "core/util/UiHelpers.h"
 
 #include "platform/data/Connection.h"
 #include "platform/widgets/ImageButton.h"
@@ -19,10 +18,8 @@
 #include "platform/widgets/SilentAbort.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTimer>
 
 #include <cerrno>
 
@@ -30,63 +27,17 @@ namespace dlg {
 
 TFormCheckExportDlg *FormCheckExportDlg = nullptr;
 
-namespace {
-
-constexpr int kGlyph = 48;
-constexpr int kMargin = 32;
-
-} // namespace
-
 TFormCheckExportDlg::TFormCheckExportDlg(QWidget *parent)
-    : SkarbDialog(parent)
+    : TExchangeFileDlg({QStringLiteral("FormCheckExportDlg"), QStringLiteral("Änderungsexport"),
+                        art::exportBackground(kSize), QStringLiteral("Wohin sollen die Änderungsdaten ?"),
+                        QStringLiteral("Verzeichnis wählen"), QStringLiteral("Export ausführen"), 200,
+                        kTableListDelay},
+                       parent)
 {
-    setObjectName(QStringLiteral("FormCheckExportDlg"));
-    setWindowTitle(QStringLiteral("Änderungsexport"));
-    setSkin(art::exportBackground(kSize));
-    captionLabel(this, windowTitle(), QRect(kMargin, 22, 360, 30));
-
-    const int right = kSize.width() - kMargin;
-    DirectoryEdit = new QLineEdit(this);
-    DirectoryEdit->setObjectName(QStringLiteral("DirectoryEdit"));
-    DirectoryEdit->setGeometry(kMargin, 92, right - kMargin - kGlyph - 10, 28);
-    setHint(DirectoryEdit, QStringLiteral("Wohin sollen die Änderungsdaten ?"));
-    fcImageBtnDir = imageButton(this, QStringLiteral("fcImageBtnDir"), art::folderGlyph(kGlyph - 8),
-                                QStringLiteral("Verzeichnis wählen"));
-    fcImageBtnDir->move(right - kGlyph + 4, 86);
-
-    dlgExport = new QFileDialog(this);
-    dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    SetupExchangeFileDialog(*dlgExport);
-
-    StringGridTableNames = new ExchangeTableGrid(this);
-    StringGridTableNames->setObjectName(QStringLiteral("StringGridTableNames"));
-    StringGridTableNames->setGeometry(kMargin, 134, right - kMargin, 200);
-
-    DBProgressBar = runProgressBar(this, QStringLiteral("DBProgressBar"), QRect(kMargin, 342, right - kMargin, 12));
-
-    const int buttonTop = kSize.height() - kGlyph - 30;
     fcImageBtnReset = imageButton(this, QStringLiteral("fcImageBtnReset"), art::resetGlyph(kGlyph),
                                   QStringLiteral("Kennzeichen zurücksetzten"));
-    fcImageBtnReset->move(kMargin, buttonTop);
-    fcImageBtnOK = imageButton(this, QStringLiteral("fcImageBtnOK"), art::okGlyph(kGlyph),
-                               QStringLiteral("Export ausführen"));
-    fcImageBtnOK->move(right - 2 * kGlyph - 16, buttonTop);
-    fcImageBtnCancel = imageButton(this, QStringLiteral("fcImageBtnCancel"), art::cancelGlyph(kGlyph),
-                                   QStringLiteral("Dialog abbrechen"));
-    fcImageBtnCancel->move(right - kGlyph, buttonTop);
-
-    TimerGetTableList = new QTimer(this);
-    TimerGetTableList->setObjectName(QStringLiteral("TimerGetTableList"));
-    TimerGetTableList->setInterval(kTableListDelay);
-
-    connect(fcImageBtnOK, &TfcImageBtn::clicked, this, guarded([this] { fcImageBtnOKClick(); }));
-    connect(fcImageBtnCancel, &TfcImageBtn::clicked, this, &QDialog::reject);
-    connect(fcImageBtnDir, &TfcImageBtn::clicked, this, guarded([this] { fcImageBtnDirClick(); }));
+    fcImageBtnReset->move(kMargin, buttonTop());
     connect(fcImageBtnReset, &TfcImageBtn::clicked, this, guarded([this] { fcImageBtnResetClick(); }));
-    connect(TimerGetTableList, &QTimer::timeout, this, guarded([this] { TimerGetTableListTimer(); }));
-
-    CenterForm(this);
-    TimerGetTableList->start();
 }
 
 TFormCheckExportDlg::~TFormCheckExportDlg() = default;
@@ -114,12 +65,6 @@ void TFormCheckExportDlg::FormShow()
         reportLibraryError();
         throw;
     }
-}
-
-void TFormCheckExportDlg::TimerGetTableListTimer()
-{
-    TimerGetTableList->stop();
-    GetTableList();
 }
 
 void TFormCheckExportDlg::GetTableList()
@@ -150,11 +95,6 @@ void TFormCheckExportDlg::fcImageBtnOKClick()
         return;
     }
     ui::MessageService::warning(AssignRefusedMessage(DatabasePath, fileName));
-}
-
-void TFormCheckExportDlg::fcImageBtnDirClick()
-{
-    BrowseExchangeFile(*dlgExport, *DirectoryEdit);
 }
 
 QString TFormCheckExportDlg::ResetFlagsSql(const QString &table)

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "dialogs/frame/SkarbDialog.h"
+#include "dialogs/exchange/ExchangeFileDlg.h"
 
 #include <QStringList>
 
 #include <memory>
-
-class QFileDialog;
-class QLineEdit;
-class QProgressBar;
-class QTimer;
-class TfcImageBtn;
 
 namespace data {
 class SqlConnection;
@@ -18,13 +12,11 @@ class SqlConnection;
 
 namespace dlg {
 
-class ExchangeTableGrid;
-
 // The change-export dialog: the tables of the collection that carry an
 // EXPORT column with the number of their flagged rows, the reset of all
 // flags, and the export database file, proposed in the collection's folder.
 // It exports nothing itself.
-class TFormCheckExportDlg : public SkarbDialog
+class TFormCheckExportDlg : public TExchangeFileDlg
 {
     Q_OBJECT
 
@@ -32,14 +24,6 @@ public:
     explicit TFormCheckExportDlg(QWidget *parent = nullptr);
     ~TFormCheckExportDlg() override;
 
-    QLineEdit *DirectoryEdit = nullptr;
-    TfcImageBtn *fcImageBtnDir = nullptr;
-    QFileDialog *dlgExport = nullptr;
-    ExchangeTableGrid *StringGridTableNames = nullptr;
-    QProgressBar *DBProgressBar = nullptr;
-    QTimer *TimerGetTableList = nullptr;
-    TfcImageBtn *fcImageBtnOK = nullptr;
-    TfcImageBtn *fcImageBtnCancel = nullptr;
     TfcImageBtn *fcImageBtnReset = nullptr;
 
     // Set by the export before the dialog is shown.
@@ -53,10 +37,8 @@ public:
     void EnableControls(bool enable);
 
     // The handlers, reachable for tests.
-    void TimerGetTableListTimer();
-    void GetTableList();
-    void fcImageBtnOKClick();
-    void fcImageBtnDirClick();
+    void GetTableList() override;
+    void fcImageBtnOKClick() override;
     void fcImageBtnResetClick();
 
     data::SqlConnection *connection() const { return m_connection.get(); }

@@ -11,14 +11,12 @@
 
 #include "core/connection/ConnectionFactory.h"
 #include "core/settings/ProgIni.h"
-#include "core/util/UiHelpers.h"
 
 #include "platform/data/Connection.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageService.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -29,8 +27,6 @@ TFormCheckimportDlg *FormCheckimportDlg = nullptr;
 
 namespace {
 
-constexpr int kGlyph = 48;
-constexpr int kMargin = 32;
 const QSize kToggleSize{400, 32};
 
 QString withoutQuotes(const QString &text)
@@ -43,38 +39,19 @@ QString withoutQuotes(const QString &text)
 } // namespace
 
 TFormCheckimportDlg::TFormCheckimportDlg(QWidget *parent)
-    : SkarbDialog(parent)
+    : TExchangeFileDlg({QStringLiteral("FormCheckimportDlg"), QStringLiteral("Aenderungsimport"),
+                        art::importBackground(kSize), QStringLiteral("Wo sind die Änderungsdaten ?"),
+                        QStringLiteral("Importdatenbank wählen"), QStringLiteral("Import ausführen"), 170,
+                        kTableListDelay},
+                       parent)
 {
-    setObjectName(QStringLiteral("FormCheckimportDlg"));
-    setWindowTitle(QStringLiteral("Aenderungsimport"));
-    setSkin(art::importBackground(kSize));
-    captionLabel(this, windowTitle(), QRect(kMargin, 22, 360, 30));
-
-    const int right = kSize.width() - kMargin;
-    DirectoryEdit = new QLineEdit(this);
-    DirectoryEdit->setObjectName(QStringLiteral("DirectoryEdit"));
-    DirectoryEdit->setGeometry(kMargin, 92, right - kMargin - kGlyph - 10, 28);
-    setHint(DirectoryEdit, QStringLiteral("Wo sind die Änderungsdaten ?"));
-    fcImageBtnDir = imageButton(this, QStringLiteral("fcImageBtnDir"), art::folderGlyph(kGlyph - 8),
-                                QStringLiteral("Importdatenbank wählen"));
-    fcImageBtnDir->move(right - kGlyph + 4, 86);
-
-    dlgExport = new QFileDialog(this);
-    dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    SetupExchangeFileDialog(*dlgExport);
-
-    StringGridTableNames = new ExchangeTableGrid(this);
-    StringGridTableNames->setObjectName(QStringLiteral("StringGridTableNames"));
-    StringGridTableNames->setGeometry(kMargin, 134, right - kMargin, 170);
     StringGridTableNames->hide();
-
-    DBProgressBar = runProgressBar(this, QStringLiteral("DBProgressBar"), QRect(kMargin, 312, right - kMargin, 12));
 
     auto *toggles = new ToggleGroup(this);
     fcImageBtnOnlyNewData = imageButton(this, QStringLiteral("fcImageBtnOnlyNewData"), QPixmap(),
                                         QStringLiteral("Nur neuere Daten werden in den eigenen\r\n"
                                                        "Datenbestand übernommen."));
-    fcImageBtnOnlyNewData->move(kMargin, 334);
+    fcImageBtnOnlyNewData->move(kMargin, progressBottom() + 10);
     const QString onlyNewer = QStringLiteral("Nur neuere Daten berücksichtigen");
     toggles->add(fcImageBtnOnlyNewData, art::checkToggleGlyph(kToggleSize, onlyNewer, true),
                  art::checkToggleGlyph(kToggleSize, onlyNewer, false));
@@ -82,39 +59,21 @@ TFormCheckimportDlg::TFormCheckimportDlg(QWidget *parent)
                                          QStringLiteral("Alle Daten werden in den eigenen\r\n"
                                                         "Datenbestand übernommen.\r\n"
                                                         "Vorhandene werden überschrieben."));
-    CheckboxbtnAllDataToMe->move(kMargin, 372);
+    CheckboxbtnAllDataToMe->move(kMargin, progressBottom() + 48);
     const QString allToMe = QStringLiteral("In den eigenen Bestand aufnehmen");
     toggles->add(CheckboxbtnAllDataToMe, art::checkToggleGlyph(kToggleSize, allToMe, true),
                  art::checkToggleGlyph(kToggleSize, allToMe, false));
 
-    const int buttonTop = kSize.height() - kGlyph - 30;
     LCoolButtonCheckImpData = imageButton(this, QStringLiteral("LCoolButtonCheckImpData"),
                                           art::magnifierGlyph(kGlyph), QStringLiteral("Bearbeiten der Importdaten"));
-    LCoolButtonCheckImpData->move(kMargin, buttonTop);
+    LCoolButtonCheckImpData->move(kMargin, buttonTop());
     fcImageBtnHelp = imageButton(this, QStringLiteral("fcImageBtnHelp"), art::helpGlyph(kGlyph),
                                  QStringLiteral("Was geht hier ab?"));
-    fcImageBtnHelp->move(kMargin + kGlyph + 16, buttonTop);
-    fcImageBtnOK = imageButton(this, QStringLiteral("fcImageBtnOK"), art::okGlyph(kGlyph),
-                               QStringLiteral("Import ausführen"));
-    fcImageBtnOK->move(right - 2 * kGlyph - 16, buttonTop);
-    fcImageBtnCancel = imageButton(this, QStringLiteral("fcImageBtnCancel"), art::cancelGlyph(kGlyph),
-                                   QStringLiteral("Dialog abbrechen"));
-    fcImageBtnCancel->move(right - kGlyph, buttonTop);
+    fcImageBtnHelp->move(kMargin + kGlyph + 16, buttonTop());
 
-    TimerGetTableList = new QTimer(this);
-    TimerGetTableList->setObjectName(QStringLiteral("TimerGetTableList"));
-    TimerGetTableList->setInterval(kTableListDelay);
-
-    connect(fcImageBtnOK, &TfcImageBtn::clicked, this, guarded([this] { fcImageBtnOKClick(); }));
-    connect(fcImageBtnCancel, &TfcImageBtn::clicked, this, &QDialog::reject);
-    connect(fcImageBtnDir, &TfcImageBtn::clicked, this, guarded([this] { fcImageBtnDirClick(); }));
     connect(LCoolButtonCheckImpData, &TfcImageBtn::clicked, this,
             guarded([this] { LCoolButtonCheckImpDataClick(); }));
     connect(fcImageBtnHelp, &TfcImageBtn::clicked, this, guarded([this] { fcImageBtnHelpClick(); }));
-    connect(TimerGetTableList, &QTimer::timeout, this, guarded([this] { TimerGetTableListTimer(); }));
-
-    CenterForm(this);
-    TimerGetTableList->start();
 }
 
 TFormCheckimportDlg::~TFormCheckimportDlg() = default;
@@ -153,12 +112,6 @@ bool TFormCheckimportDlg::CheckFile()
                                               QStringLiteral("TEMPIBSQLConnection"), !m_firstCheck);
     m_firstCheck = false;
     return m_checkConnection != nullptr;
-}
-
-void TFormCheckimportDlg::TimerGetTableListTimer()
-{
-    TimerGetTableList->stop();
-    GetTableList();
 }
 
 void TFormCheckimportDlg::GetTableList()
@@ -220,7 +173,7 @@ void TFormCheckimportDlg::fcImageBtnOKClick()
 
 void TFormCheckimportDlg::fcImageBtnDirClick()
 {
-    BrowseExchangeFile(*dlgExport, *DirectoryEdit);
+    TExchangeFileDlg::fcImageBtnDirClick();
     TimerGetTableList->start();
 }
 

@@ -1,22 +1,14 @@
 #pragma once
 
-#include "dialogs/frame/SkarbDialog.h"
+#include "dialogs/exchange/ExchangeFileDlg.h"
 
 #include <memory>
-
-class QFileDialog;
-class QLineEdit;
-class QProgressBar;
-class QTimer;
-class TfcImageBtn;
 
 namespace data {
 class SqlConnection;
 }
 
 namespace dlg {
-
-class ExchangeTableGrid;
 
 // The change-import dialog: the import database file, its tables that carry
 // an EXPORT column with their row counts, the import tree view that keeps
@@ -26,7 +18,7 @@ class ExchangeTableGrid;
 // The two switches are check toggles of one group: at most one is down, and
 // both start up. A toggle shows a ticked box while it is up and an empty box
 // while it is down, so a ticked box means that the toggle is not pressed.
-class TFormCheckimportDlg : public SkarbDialog
+class TFormCheckimportDlg : public TExchangeFileDlg
 {
     Q_OBJECT
 
@@ -34,15 +26,7 @@ public:
     explicit TFormCheckimportDlg(QWidget *parent = nullptr);
     ~TFormCheckimportDlg() override;
 
-    QLineEdit *DirectoryEdit = nullptr;
-    TfcImageBtn *fcImageBtnDir = nullptr;
-    QFileDialog *dlgExport = nullptr;
-    ExchangeTableGrid *StringGridTableNames = nullptr;
-    QProgressBar *DBProgressBar = nullptr;
-    QTimer *TimerGetTableList = nullptr;
     TfcImageBtn *LCoolButtonCheckImpData = nullptr;
-    TfcImageBtn *fcImageBtnOK = nullptr;
-    TfcImageBtn *fcImageBtnCancel = nullptr;
     TfcImageBtn *fcImageBtnHelp = nullptr;
     TfcImageBtn *fcImageBtnOnlyNewData = nullptr;
     TfcImageBtn *CheckboxbtnAllDataToMe = nullptr;
@@ -59,10 +43,10 @@ public:
     bool CheckFile();
 
     // The handlers, reachable for tests.
-    void TimerGetTableListTimer();
-    void GetTableList();
-    void fcImageBtnOKClick();
-    void fcImageBtnDirClick();
+    void GetTableList() override;
+    void fcImageBtnOKClick() override;
+    // Browsing reads the table list again.
+    void fcImageBtnDirClick() override;
     void LCoolButtonCheckImpDataClick();
     void fcImageBtnHelpClick();
 
