@@ -1,5 +1,6 @@
 #include "dialogs/exchange/ExchangeFiles.h"
 #include "dialogs/exchange/ExchangeWidgets.h"
+#include "dialogs/frame/LibraryRuntime.h"
 
 #include "core/dbserver/DatabasePath.h"
 #include "core/exchange/ExportTarget.h"
@@ -51,7 +52,7 @@ bool BrowseExchangeFile(QFileDialog &dialog, QLineEdit &edit)
         ui::MessageService::information(QStringLiteral("Verzeichnisanzeige nur lokal möglich."));
         return false;
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (LibraryRuntime::instance().runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     edit.setText(dialog.selectedFiles().constFirst());
     return true;

@@ -18,6 +18,7 @@
 #include "DialogTestSupport.h"
 #include "dlg_import_files.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -333,6 +334,54 @@ private slots:
             QVERIFY(messages.texts().isEmpty());
             QCOMPARE(enabled, QStringList{"fcImageBtnCancel"});
         }
+    }
+
+    void browsing_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("a file chosen on this machine") << "local" << true;
+        QTest::newRow("the file dialog cancelled") << "local" << false;
+        QTest::newRow("a server path: no file dialog") << "server" << false;
+    }
+
+    void browsing()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, chosen);
+        ui::MessageScript messages;
+        QString filter;
+        bool fileDialogShown = false;
+        QString edited;
+        bool listAgain = false;
+        callImport(m_collection, start == "server" ? QStringLiteral("srv:/data/changes.fdb") : m_lookupOnly,
+                   [&](TFormCheckimportDlg &form) {
+                       filter = form.dlgExport->nameFilters().value(0);
+                       dlgtest::whenModal([&](QDialog &dialog) {
+                           auto *files = qobject_cast<QFileDialog *>(&dialog);
+                           fileDialogShown = files != nullptr;
+                           if (files && chosen) {
+                               // Typed into the dialog's file name field, as a user would.
+                               if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                                   name->setText(m_importFile);
+                               dialog.accept();
+                           }
+                           // Never left open, whatever the dialog made of the name.
+                           if (dialog.isVisible())
+                               dialog.reject();
+                       });
+                       form.fcImageBtnDir->click();
+                       edited = form.DirectoryEdit->text();
+                       listAgain = form.TimerGetTableList->isActive();
+                       form.reject();
+                   });
+        QCOMPARE(filter, QStringLiteral("(*.gdb) InterBase Database (*.gdb)"));
+        QCOMPARE(fileDialogShown, start == "local");
+        if (start == "server")
+            QVERIFY(messages.texts().contains(QStringLiteral("Verzeichnisanzeige nur lokal möglich.")));
+        QCOMPARE(edited, chosen ? m_importFile : start == "server" ? QStringLiteral("srv:/data/changes.fdb") : m_lookupOnly);
+        // The table list is read again in either case.
+        QVERIFY(listAgain);
     }
 
     void theFileIsCheckedWithTheConfiguredPassword_data()
