@@ -1,5 +1,7 @@
 #include "dialogs/exchange/ImportTreeModel.h"
 
+#include "dialogs/frame/LibraryRuntime.h"
+
 #include "platform/data/Connection.h"
 #include "platform/data/GermanFormat.h"
 #include "platform/fb/Statement.h"
@@ -248,7 +250,15 @@ bool ImportTreeModel::canFetchMore(const QModelIndex &parent) const
 
 void ImportTreeModel::fetchMore(const QModelIndex &parent)
 {
-    loadChildren(*node(parent));
+    // The view asks while it handles an event: an error is reported here, and
+    // the node stays without children rather than failing again at every look.
+    Node &above = *node(parent);
+    try {
+        loadChildren(above);
+    } catch (...) {
+        above.loaded = true;
+        reportLibraryError();
+    }
 }
 
 void ImportTreeModel::loadChildren(Node &above)

@@ -190,6 +190,26 @@ private slots:
         QCOMPARE(m_data.reportCount(), 0);
     }
 
+    void aTableGoneWhileTheViewIsOpenIsReported()
+    {
+        const QString file = copyOfImportFile(QStringLiteral("gone.fdb"));
+        ui::MessageScript messages;
+        TFrmImpSkarbDBTreeView view;
+        QCOMPARE(view.Load(file), 3);
+        ImportTreeModel &model = *view.model();
+        const QModelIndex issue = nodeAt(model, QStringLiteral("Fix und Foxi/1"));
+        {
+            fb::Attachment db = dlgtest::attach(file);
+            exchangetest::run(db, QStringLiteral("DROP TABLE GESCHICHTEN"));
+        }
+        // As the tree asks when the node is opened: reported, and the node has no children.
+        QVERIFY(model.canFetchMore(issue));
+        model.fetchMore(issue);
+        QCOMPARE(m_data.reportCount(), 1);
+        QVERIFY(!model.hasChildren(issue));
+        QVERIFY(!model.canFetchMore(issue));
+    }
+
     void nodeTexts()
     {
         TFrmImpSkarbDBTreeView view;
