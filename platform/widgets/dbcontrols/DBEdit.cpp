@@ -1,0 +1,75 @@
+#include "platform/widgets/dbcontrols/DBEdit.h"
+
+#include <QFocusEvent>
+#include <QTimer>
+
+namespace ui {
+
+DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataControl(this)
+{
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        userChanged([this, typed] { setText(typed); });
+    });
+    refresh();
+}
+
+DBEdit::DBEdit(data::DataSource* source, const QString& fieldName, QWidget* parent) : DBEdit(parent)
+{
+    setDataSource(source);
+    setDataField(fieldName);
+}
+
+void DBEdit::setMaxChars(int chars)
+{
+    m_maxChars = std::max(chars, 0);
+    applyMaxLength();
+}
+
+void DBEdit::applyMaxLength()
+{
+    int limit = m_maxChars;
+    if (limit == 0 && field() && field()->isText() && field()->size() > 0)
+        limit = field()->size();
+    setMaxLength(limit > 0 ? limit : 32767);
+}
+
+void DBEdit::displayValue()
+{
+    applyMaxLength();
+    data::Field* f = field();
+    if (!f) {
+        setText(QString());
+        return;
+    }
+    const bool editText = hasFocus() && canModify();
+    setText(editText ? f->text() : f->displayText());
+    setAlignment(f->alignment() == data::Alignment::Right    ? Qt::AlignRight | Qt::AlignVCenter
+                 : f->alignment() == data::Alignment::Center ? Qt::AlignHCenter | Qt::AlignVCenter
+                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+    if (hasFocus() && m_autoSelect)
+        selectAll();
+}
+
+void DBEdit::writeValue(data::Field& field)
+{
+    field.setText(text());
+}
+
+void DBEdit::applyReadOnlyLook(bool readOnly)
+{
+    QLineEdit::setReadOnly(readOnly);
+    DataControl::applyReadOnlyLook(readOnly);
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click places the cursor after the focus came: select after it.
+    if (m_autoSelect && event->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+}
+
+} // namespace ui
