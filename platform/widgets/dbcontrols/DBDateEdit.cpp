@@ -190,11 +190,14 @@ void DBDateEdit::displayValue()
 {
     const data::Field* f = field();
     if (!f || f->isNull()) {
-        m_edit->clear();
+        if (!m_edit->text().isEmpty())
+            m_edit->clear();
         return;
     }
     const QDateTime value = f->asDateTime();
-    m_edit->setText(value.isValid() ? data::german::formatDate(value.date()) : f->text());
+    const QString shown = value.isValid() ? data::german::formatDate(value.date()) : f->text();
+    if (shown != m_edit->text())
+        m_edit->setText(shown);
 }
 
 void DBDateEdit::writeValue(data::Field& field)

@@ -30,7 +30,9 @@ void DBEdit::applyMaxLength()
     int limit = m_maxChars;
     if (limit == 0 && field() && field()->isText() && field()->size() > 0)
         limit = field()->size();
-    setMaxLength(limit > 0 ? limit : 32767);
+    limit = limit > 0 ? limit : 32767;
+    if (limit != maxLength()) // setting it sets the text anew, losing the selection
+        setMaxLength(limit);
 }
 
 void DBEdit::displayValue()
@@ -42,12 +44,12 @@ void DBEdit::displayValue()
         return;
     }
     const bool editText = hasFocus() && canModify();
-    setText(editText ? f->text() : f->displayText());
+    const QString shown = editText ? f->text() : f->displayText();
+    if (shown != text()) // the same text keeps the cursor and selection the user has
+        setText(shown);
     setAlignment(f->alignment() == data::Alignment::Right    ? Qt::AlignRight | Qt::AlignVCenter
                  : f->alignment() == data::Alignment::Center ? Qt::AlignHCenter | Qt::AlignVCenter
                                                              : Qt::AlignLeft | Qt::AlignVCenter);
-    if (hasFocus() && m_autoSelect)
-        selectAll();
 }
 
 void DBEdit::writeValue(data::Field& field)

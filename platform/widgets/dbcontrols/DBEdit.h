@@ -21,6 +21,8 @@ public:
     // The control's read-only switch (QLineEdit's own follows it).
     using DataControl::isReadOnly;
     using DataControl::setReadOnly;
+    // A change waits to be written (not QLineEdit's own flag).
+    using DataControl::isModified;
 
     // 0: the field's size (text fields), else at most this many characters.
     int maxChars() const { return m_maxChars; }

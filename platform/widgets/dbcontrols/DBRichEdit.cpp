@@ -41,8 +41,17 @@ void DBRichEdit::displayValue()
         clear();
         return;
     }
+    // The user's cursor stays where it was (the record change before a key shows the same text).
+    const QTextCursor before = textCursor();
+    const int anchor = before.anchor();
+    const int position = before.position();
     rtf::loadRichText(f->asString(), *document());
     document()->setModified(false);
+    const int end = std::max(document()->characterCount() - 1, 0);
+    QTextCursor after(document());
+    after.setPosition(std::min(anchor, end));
+    after.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
+    setTextCursor(after);
 }
 
 void DBRichEdit::writeValue(data::Field& field)
