@@ -95,9 +95,6 @@ DBEdit* DBCtrlGrid::addField(const QString& fieldName, const QRect& place)
     column.edit->setDataSource(dataSource());
     column.edit->setDataField(fieldName);
     column.edit->installEventFilter(this);
-    QPalette palette = column.edit->palette();
-    palette.setColor(QPalette::Text, m_textColor);
-    column.edit->setPalette(palette);
     m_columns.push_back(column);
     rebuildPanels();
     return column.edit;
@@ -126,11 +123,12 @@ void DBCtrlGrid::setSelectedColor(const QColor& colour)
 void DBCtrlGrid::setTextColor(const QColor& colour)
 {
     m_textColor = colour;
-    for (Column& c : m_columns) {
-        QPalette palette = c.edit->palette();
-        palette.setColor(QPalette::Text, colour);
-        c.edit->setPalette(palette);
-    }
+    updatePanels();
+}
+
+void DBCtrlGrid::setSelectedTextColor(const QColor& colour)
+{
+    m_selectedTextColor = colour;
     updatePanels();
 }
 
@@ -270,6 +268,7 @@ void DBCtrlGrid::updatePanels()
         QPalette palette = c.edit->palette();
         palette.setColor(QPalette::Base, m_selectedColor);
         palette.setColor(QPalette::Window, m_selectedColor);
+        palette.setColor(QPalette::Text, m_selectedTextColor);
         c.edit->setPalette(palette);
         c.edit->show();
     }

@@ -48,6 +48,9 @@ public:
     void setSelectedColor(const QColor& colour);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& colour);
+    // The text colour of the current panel's edits.
+    QColor selectedTextColor() const { return m_selectedTextColor; }
+    void setSelectedTextColor(const QColor& colour);
 
     // The panel that shows the current record, -1 when none does.
     int currentPanel() const;
@@ -87,6 +90,7 @@ private:
     QColor m_color{97, 97, 97};
     QColor m_selectedColor{Qt::white};
     QColor m_textColor{Qt::white};
+    QColor m_selectedTextColor{Qt::black};
     int m_top = 0;
     bool m_updating = false;
 };

@@ -15,6 +15,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The model's header size hint gives only a width: the titles need their height here.
+    horizontalHeader()->setMinimumHeight(fontMetrics().height() + 8);
     m_model.setCharacterWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')));
     connect(&m_model, &QAbstractItemModel::modelReset, this, &DBGrid::applyLayout);
     connect(&m_model, &QAbstractItemModel::headerDataChanged, this, &DBGrid::applyLayout);
