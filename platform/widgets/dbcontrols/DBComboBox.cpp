@@ -82,16 +82,7 @@ void DBComboBox::writeValue(data::Field& field)
 
 bool DBComboBox::isEditKey(const QKeyEvent& event) const
 {
-    switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return event.modifiers() == Qt::NoModifier;
-    default: return DataControl::isEditKey(event);
-    }
+    return isListMoveKey(event) || DataControl::isEditKey(event);
 }
 
 void DBComboBox::wheelEvent(QWheelEvent* event)

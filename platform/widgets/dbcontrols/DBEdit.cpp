@@ -47,9 +47,7 @@ void DBEdit::displayValue()
     const QString shown = editText ? f->text() : f->displayText();
     if (shown != text()) // the same text keeps the cursor and selection the user has
         setText(shown);
-    setAlignment(f->alignment() == data::Alignment::Right    ? Qt::AlignRight | Qt::AlignVCenter
-                 : f->alignment() == data::Alignment::Center ? Qt::AlignHCenter | Qt::AlignVCenter
-                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+    setAlignment(qtAlignment(f->alignment()));
 }
 
 void DBEdit::writeValue(data::Field& field)

@@ -18,9 +18,7 @@ void DBLabel::displayValue()
     data::Field* f = field();
     setText(f ? f->displayText() : QString());
     if (f)
-        setAlignment(f->alignment() == data::Alignment::Right    ? Qt::AlignRight | Qt::AlignVCenter
-                     : f->alignment() == data::Alignment::Center ? Qt::AlignHCenter | Qt::AlignVCenter
-                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
+        setAlignment(qtAlignment(f->alignment()));
 }
 
 } // namespace ui

@@ -199,15 +199,7 @@ void DBLookupComboBox::hidePopup()
 
 bool DBLookupComboBox::isEditKey(const QKeyEvent& event) const
 {
-    switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End: return event.modifiers() == Qt::NoModifier;
-    default: return DataControl::isEditKey(event);
-    }
+    return isListMoveKey(event) || DataControl::isEditKey(event);
 }
 
 bool DBLookupComboBox::ownsWidget(const QWidget* widget) const

@@ -259,4 +259,27 @@ bool DataControl::filterEvent(QObject* watched, QEvent* event)
     return false;
 }
 
+bool isListMoveKey(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return event.modifiers() == Qt::NoModifier;
+    default: return false;
+    }
+}
+
+Qt::Alignment qtAlignment(data::Alignment alignment)
+{
+    switch (alignment) {
+    case data::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case data::Alignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case data::Alignment::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
 } // namespace ui

@@ -113,4 +113,9 @@ private:
     bool m_lookApplied = false;
 };
 
+// The keys that move a closed list to another item (Up, Down, Page Up and Down, Home, End).
+bool isListMoveKey(const QKeyEvent& event);
+// A field's alignment as Qt's, vertically centred.
+Qt::Alignment qtAlignment(data::Alignment alignment);
+
 } // namespace ui
