@@ -130,7 +130,7 @@ struct Series {
 // taken in the order the issues are written.
 class CoverQueue {
 public:
-    explicit CoverQueue(std::vector<CoverSpec> specs) : m_specs(std::move(specs)) {}
+    explicit CoverQueue(std::vector<CoverPlan> plans) : m_plans(std::move(plans)) {}
 
     QByteArray take(size_t index)
     {
@@ -142,7 +142,7 @@ public:
 private:
     void render(size_t first)
     {
-        const size_t count = std::min<size_t>(kBatch, m_specs.size() - first);
+        const size_t count = std::min<size_t>(kBatch, m_plans.size() - first);
         m_first = first;
         m_ready.assign(count, QByteArray());
         const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
@@ -150,14 +150,14 @@ private:
         for (unsigned t = 0; t < threads; ++t)
             workers.emplace_back([this, t, threads, count] {
                 for (size_t i = t; i < count; i += threads)
-                    m_ready[i] = MakeCover(m_specs[m_first + i]);
+                    m_ready[i] = MakeCover(m_plans[m_first + i]);
             });
         for (std::thread& worker : workers)
             worker.join();
     }
 
     static constexpr size_t kBatch = 64;
-    std::vector<CoverSpec> m_specs;
+    std::vector<CoverPlan> m_plans;
     size_t m_first = 0;
     std::vector<QByteArray> m_ready;
 };
@@ -213,15 +213,15 @@ CollectionCounts fillCollection(fb::Attachment& attachment, const CollectionSize
 
     // Issues, with their stories. Which issues get a cover is known before
     // they are written, so their covers can be drawn ahead.
-    std::vector<CoverSpec> coverSpecs;
+    std::vector<CoverPlan> coverPlans;
     if (size.pictureEvery > 0) {
         int index = 0;
         for (const Series& one : series)
             for (int n = 1; n <= one.issues; ++n, ++index)
                 if (index % size.pictureEvery == 0)
-                    coverSpecs.push_back(CoverFor(size.seed, index, one.title, n * 10));
+                    coverPlans.push_back(CoverFor(size.seed, index, one.title, n * 10));
     }
-    CoverQueue covers(std::move(coverSpecs));
+    CoverQueue covers(std::move(coverPlans));
     size_t coversTaken = 0;
     {
         Inserter issues(attachment, QStringLiteral("HEFTE"),
