@@ -82,13 +82,13 @@ QPixmap archiveBackground(QSize size, const QString &word, const QColor &top, co
     p.drawLine(QPointF(inner.left() + 20, inner.top() + 58), QPointF(inner.right() - 20, inner.top() + 58));
 
     // The comics and their box, top right.
-    const QRectF box(r.right() - 118, 18, 86, 44);
+    const QRectF box(r.right() - 104, 40, 72, 30);
     const QColor covers[3] = {comicRed(), comicBlue(), comicYellow().darker(115)};
     for (int i = 0; i < 3; ++i) {
         p.save();
-        p.translate(box.left() + 16 + i * 20, box.top() + 14);
-        p.rotate(-14 + i * 14);
-        drawComicCover(p, QRectF(-13, -30, 26, 36), covers[i], QStringLiteral("!"));
+        p.translate(box.left() + 14 + i * 22, box.top() + 8);
+        p.rotate(-16 + i * 16);
+        drawComicCover(p, QRectF(-11, -34, 22, 32), covers[i], QStringLiteral("!"));
         p.restore();
     }
     archiveBox(p, box);

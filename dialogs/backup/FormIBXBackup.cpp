@@ -31,7 +31,9 @@ namespace dlg {
 
 namespace {
 
-constexpr int kNameColumnWidth = 150;
+constexpr int kNameColumnWidth = 170;
+constexpr int kValueColumnWidth = 120;
+constexpr int kSizeColumnWidth = 90;
 const QColor kValueColour(0, 0, 255);
 
 const QList<ServiceOptionRow> &rowsOf(const StringGrid *grid, const StringGrid *backupGrid)
@@ -83,7 +85,7 @@ TFormIBXBackup::TFormIBXBackup(QWidget *owner)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(PageControlBR);
-    setFixedSize(640, 430);
+    setFixedSize(720, 430);
 
     // The editors start over the first option of each grid.
     placeEditor(sgBackupOptions, 0);
@@ -110,7 +112,8 @@ StringGrid *TFormIBXBackup::makeOptionGrid(QWidget *parent, const QString &name,
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setColumnWidth(0, kNameColumnWidth);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setColumnWidth(1, kValueColumnWidth);
+    grid->setFixedWidth(kNameColumnWidth + kValueColumnWidth + 2 * grid->frameWidth());
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < options.size(); ++row) {
@@ -129,6 +132,7 @@ StringGrid *TFormIBXBackup::makeOptionGrid(QWidget *parent, const QString &name,
     combo = new QComboBox(grid->viewport());
     combo->setObjectName(comboName);
     combo->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
     // The rows are as high as the drop-down laid over them.
     grid->verticalHeader()->setDefaultSectionSize(combo->sizeHint().height());
     grid->setFixedHeight(grid->verticalHeader()->defaultSectionSize() * options.size() + 2 * grid->frameWidth());
@@ -145,9 +149,12 @@ StringGrid *TFormIBXBackup::makeFileGrid(QWidget *parent, const QString &name, c
     auto *grid = new StringGrid(headers, headers.size(), parent);
     grid->setObjectName(name);
     grid->setMovesOn(true);
+    // A long path keeps its file name in sight.
+    grid->setTextElideMode(Qt::ElideLeft);
+    // The file names take the room; a size or page count needs little.
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     if (headers.size() > 1)
-        grid->setColumnWidth(0, 240);
-    grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setColumnWidth(1, kSizeColumnWidth);
     return grid;
 }
 
@@ -178,12 +185,14 @@ QWidget *TFormIBXBackup::makeBackupPage()
     nameRow->addWidget(edtBackupName, 1);
     nameRow->addWidget(btnDatabaseLookup);
     grid->addLayout(nameRow, 0, 1);
-    grid->addWidget(sgBackupOptions, 1, 0, 1, 2);
-    grid->addWidget(sgBackupFiles, 2, 0, 1, 2);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(sgBackupOptions, 0, Qt::AlignTop);
+    middle->addWidget(sgBackupFiles, 1);
+    grid->addLayout(middle, 1, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnBackup);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 2, 0, 1, 2);
 
     connect(btnBackup, &QPushButton::clicked, this, guarded([this] { backupExecute(); }));
     connect(btnDatabaseLookup, &QPushButton::clicked, this, guarded([this] { btnDatabaseLookupClick(); }));
@@ -211,7 +220,7 @@ QWidget *TFormIBXBackup::makeRestorePage()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(sgRestoreFiles, 1);
     auto *middle = new QHBoxLayout;
-    middle->addWidget(sgRestoreOptions, 1);
+    middle->addWidget(sgRestoreOptions, 0, Qt::AlignTop);
     middle->addWidget(sgRestore, 1);
     layout->addLayout(middle);
     auto *buttons = new QHBoxLayout;
@@ -276,6 +285,14 @@ void TFormIBXBackup::writeBackEditor(QComboBox *combo)
 
 bool TFormIBXBackup::eventFilter(QObject *watched, QEvent *event)
 {
+    // The editor stays over its row when the grid is laid out anew.
+    if (event->type() == QEvent::Resize) {
+        for (StringGrid *grid : {sgBackupOptions, sgRestoreOptions}) {
+            QComboBox *combo = grid == sgBackupOptions ? cbBackupOptions : cbRestoreOptions;
+            if (grid && watched == grid->viewport() && combo)
+                guarded([this, grid, combo] { placeEditor(grid, combo->property("optionRow").toInt()); })();
+        }
+    }
     // A drop-down hands its choice to its row when it loses the focus.
     if (event->type() == QEvent::FocusOut && (watched == cbBackupOptions || watched == cbRestoreOptions)) {
         guarded([this, watched] { writeBackEditor(static_cast<QComboBox *>(watched)); })();
