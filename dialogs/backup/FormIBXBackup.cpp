@@ -362,17 +362,18 @@ void TFormIBXBackup::backupExecute()
     running([this, &completed] {
         const fb::BackupOptions options = BackupOptionsFromValues(OptionValues(*sgBackupOptions));
         QStringList files;
+        bool sized = false;
         for (int row = 1; row < sgBackupFiles->rows(); ++row) {
-            const QString file = sgBackupFiles->text(row, 0);
-            if (file.isEmpty())
+            if (sgBackupFiles->text(row, 0).isEmpty())
                 continue;
-            // The service layer writes each backup file to its end; it takes no sizes.
-            if (!sgBackupFiles->text(row, 1).isEmpty())
-                throw AppError(QStringLiteral("Für die Backup-Datei %1 kann keine Größe vorgegeben werden.\r"
-                                              "Bitte die Spalte \"Size(Bytes)\" leer lassen.")
-                                   .arg(file));
-            files.append(file);
+            files.append(sgBackupFiles->text(row, 0));
+            sized = sized || !sgBackupFiles->text(row, 1).isEmpty();
         }
+        // A backup in several files needs their sizes, which the service
+        // layer does not pass on: one file, written to the end.
+        if (sized || files.size() > 1)
+            throw AppError(QStringLiteral("Das Backup wird in genau eine Datei geschrieben.\r"
+                                          "Bitte nur eine Datei und keine Größe angeben."));
         const QString database = edtBackupName->text();
 
         QPointer<TfrmVerbose> output;

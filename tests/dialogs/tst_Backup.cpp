@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using dlg::TFormIBXBackup;
 using dlg::TFrmDBBackup;
@@ -381,6 +382,79 @@ private slots:
         QVERIFY(!form.VerboseWindow());
         QCOMPARE(messages.texts(), QStringList({"Database backup completed.", "Database backup completed."}));
         QVERIFY(form.BackupCompleted());
+    }
+
+    // Closing the service window while the service runs waits for its end;
+    // the backup then counts.
+    void closeDuringARunWaitsForItsEnd()
+    {
+        ui::MessageScript messages;
+        bool runningWhenClosed = false;
+        bool openAfterTheClose = false;
+        dlgtest::whenModal([&](QDialog &shown) {
+            auto &dialog = dlgtest::shownAs<TFrmDBBackup>(shown);
+            dlgtest::whenModal([&](QDialog &next) {
+                auto &form = dlgtest::shownAs<TFormIBXBackup>(next);
+                QTimer::singleShot(0, &form, [&] {
+                    runningWhenClosed = form.Running();
+                    form.reject();
+                    openAfterTheClose = form.isVisible();
+                });
+                form.btnBackup->click();
+            });
+            dialog.fcImageBtnOK->click();
+        });
+        skarbdlg::ShortString path = skarbdlg::makeShortString(database());
+        skarbdlg::ShortString chosen;
+        QCOMPARE(ShowSkarbBackUpFromDLL(255, chosen.data(), path.data()), 1);
+        QVERIFY(runningWhenClosed);
+        QVERIFY(openAfterTheClose);
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("Database backup completed.")});
+        QVERIFY(m_settings.lastBackup().startsWith(backupFile() + u' '));
+    }
+
+    void oneBackupFileWithoutSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("secondFile");
+        QTest::newRow("a size") << QStringLiteral("100000") << false;
+        QTest::newRow("two files") << QString() << true;
+    }
+
+    void oneBackupFileWithoutSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, secondFile);
+        ui::MessageScript messages;
+        TFormIBXBackup form;
+        form.edtBackupName->setText(database());
+        form.sgBackupFiles->setText(1, 0, m_folder.path(QStringLiteral("teil1.gbk")));
+        form.sgBackupFiles->setText(1, 1, size);
+        if (secondFile)
+            form.sgBackupFiles->setText(2, 0, m_folder.path(QStringLiteral("teil2.gbk")));
+        form.btnBackup->click();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts().at(0).endsWith(QStringLiteral("Das Backup wird in genau eine Datei geschrieben.\r"
+                                                               "Bitte nur eine Datei und keine Größe angeben.")));
+        QVERIFY(!form.BackupCompleted());
+        QVERIFY(!QFileInfo::exists(m_folder.path(QStringLiteral("teil1.gbk"))));
+    }
+
+    void databaseLookup()
+    {
+        dlg::FileChoiceScript choices;
+        choices.answer({QStringLiteral("/daten/andere.fdb")});
+        TFormIBXBackup form;
+        form.btnDatabaseLookup->click();
+        QCOMPARE(choices.requests().size(), 1);
+        QCOMPARE(choices.requests().at(0).kind, dlg::FileRequest::Kind::File);
+        QCOMPARE(choices.requests().at(0).filters,
+                 QStringList({"(*.fdb) FireBird DataBase (*.fdb)", "(*.gdb) InterBase Database (*.gdb)",
+                              "(*.*) All Files (*)"}));
+        QCOMPARE(form.edtBackupName->text(), QStringLiteral("/daten/andere.fdb"));
+        // Cancelled: the name stays.
+        form.btnDatabaseLookup->click();
+        QCOMPARE(form.edtBackupName->text(), QStringLiteral("/daten/andere.fdb"));
     }
 
     void missingFolderRecordsNothing()
