@@ -1,5 +1,7 @@
 #include "bench/generator/CollectionGenerator.h"
 
+#include "bench/generator/CoverArt.h"
+
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 
@@ -8,6 +10,8 @@
 
 #include <array>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace bench {
 
@@ -122,15 +126,41 @@ struct Series {
     int issues = 0;
 };
 
-QByteArray picture(Random& random, int bytes)
-{
-    QByteArray data(bytes, '\0');
-    data[0] = char(0xff);
-    data[1] = char(0xd8); // looks like a JPEG to the picture control
-    for (int i = 2; i < bytes; ++i)
-        data[i] = char(random.below(256));
-    return data;
-}
+// The covers of the issues, drawn and encoded a batch ahead on a few threads;
+// taken in the order the issues are written.
+class CoverQueue {
+public:
+    explicit CoverQueue(std::vector<CoverSpec> specs) : m_specs(std::move(specs)) {}
+
+    QByteArray take(size_t index)
+    {
+        if (index < m_first || index >= m_first + m_ready.size())
+            render(index);
+        return std::move(m_ready[index - m_first]);
+    }
+
+private:
+    void render(size_t first)
+    {
+        const size_t count = std::min<size_t>(kBatch, m_specs.size() - first);
+        m_first = first;
+        m_ready.assign(count, QByteArray());
+        const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < threads; ++t)
+            workers.emplace_back([this, t, threads, count] {
+                for (size_t i = t; i < count; i += threads)
+                    m_ready[i] = MakeCover(m_specs[m_first + i]);
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+
+    static constexpr size_t kBatch = 64;
+    std::vector<CoverSpec> m_specs;
+    size_t m_first = 0;
+    std::vector<QByteArray> m_ready;
+};
 
 QByteArray richText(const QString& plain)
 {
@@ -181,7 +211,18 @@ CollectionCounts fillCollection(fb::Attachment& attachment, const CollectionSize
         report("SERIEN", counts.series);
     }
 
-    // Issues, with their stories.
+    // Issues, with their stories. Which issues get a cover is known before
+    // they are written, so their covers can be drawn ahead.
+    std::vector<CoverSpec> coverSpecs;
+    if (size.pictureEvery > 0) {
+        int index = 0;
+        for (const Series& one : series)
+            for (int n = 1; n <= one.issues; ++n, ++index)
+                if (index % size.pictureEvery == 0)
+                    coverSpecs.push_back(CoverFor(size.seed, index, one.title, n * 10));
+    }
+    CoverQueue covers(std::move(coverSpecs));
+    size_t coversTaken = 0;
     {
         Inserter issues(attachment, QStringLiteral("HEFTE"),
                         {"OWNER", "SERIENTITEL", "VERLAG", "HEFTNR", "ERSCHEINUNGSDATUM", "ERSCHEINUNGSJAHR",
@@ -199,12 +240,11 @@ CollectionCounts fillCollection(fb::Attachment& attachment, const CollectionSize
                 const int number = n * 10;
                 const QDateTime published = one.from.addMonths(n - 1);
                 const double catalogue = double(1 + random.below(2000)) / 4.0;
-                const bool withPicture = size.pictureEvery > 0 && size.pictureBytes > 0
-                                         && (counts.issues % size.pictureEvery) == 0;
+                const bool withPicture = size.pictureEvery > 0 && (counts.issues % size.pictureEvery) == 0;
                 const int storiesHere = std::max(0, size.storiesPerIssue);
                 issues.insert({one.owner, one.title, one.publisher, number, published, published.date().year(),
                                double(random.below(1000)) / 4.0, catalogue, 1,
-                               withPicture ? QVariant(picture(random, size.pictureBytes)) : QVariant(), 0, 1,
+                               withPicture ? QVariant(covers.take(coversTaken++)) : QVariant(), 0, 1,
                                32 + random.below(64), std::max(1, storiesHere), 1 + random.below(3),
                                text(random.pick(kConditions)), text(random.pick(kFormats)), QStringLiteral("Keine Beilage"),
                                QString::number(number), double(1 + random.below(900)) / 100.0 + 0.00021,

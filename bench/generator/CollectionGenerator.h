@@ -17,9 +17,9 @@ struct CollectionSize {
     int artists = 300;
     int heroes = 100;
     int accessories = 50;
-    // Every n-th issue gets a cover picture of pictureBytes bytes (0: none).
+    // Every n-th issue gets a cover picture (0: none): drawn by the generator,
+    // from 600 × 900 to 2400 × 3600, mostly JPEG, a few GIF and BMP (CoverFor).
     int pictureEvery = 10;
-    int pictureBytes = 3000;
     quint64 seed = 1;
 };
 

@@ -10,11 +10,11 @@
 
 #include "core/settings/ProgIni.h"
 #include "core/util/UiHelpers.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/StarField.h"
 
 #include <QEvent>
 #include <QLabel>
-#include "platform/widgets/ImageButton.h"
-#include "platform/widgets/StarField.h"
 
 namespace dlg {
 
@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kGlyph = 48;
 constexpr int kFrameInterval = 90;
+// The box was made with a warp interval of 2 ms on a system whose timers
+// tick no faster than about every 16 ms; here a timer keeps to 2 ms, and
+// the stars would rush by eight times faster than they were meant to.
+constexpr int kWarpInterval = 16;
 const QRect kStarField(22, 22, 396, 232);
 const QSize kFlight(150, 150);
 
@@ -97,7 +101,7 @@ TSkarbVersionsBox::TSkarbVersionsBox(int sound, QWidget *parent)
     MJWStar1->setStarCount(400);
     MJWStar1->setZoomFactor(105);
     MJWStar1->setSpeed(40);
-    MJWStar1->setWarpInterval(2);
+    MJWStar1->setWarpInterval(kWarpInterval);
     MJWStar1->setWarp(false);
 
     RxGIFAnimator1 = new FrameAnimator(flightFrames(), kFrameInterval, MJWStar1);

@@ -8,11 +8,11 @@
 #include "dialogs/sound/DialogSound.h"
 
 #include "core/util/UiHelpers.h"
+#include "platform/widgets/ImageButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include "platform/widgets/ImageButton.h"
 
 namespace dlg {
 

@@ -2,8 +2,9 @@
 
 #include "dialogs/art/DialogArt.h"
 
-#include <QLabel>
 #include "platform/widgets/ImageButton.h"
+
+#include <QLabel>
 
 namespace dlg {
 

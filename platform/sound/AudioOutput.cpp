@@ -20,6 +20,21 @@ QHash<QString, Mix_Chunk *> &loadedSounds()
     return sounds;
 }
 
+// Whether the machine has anything to play through: a sound card or a sound
+// server. Without one the device is not even tried, so the sound libraries
+// print nothing either.
+bool audioPresent()
+{
+    if (!qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER") || !qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    if (QFileInfo::exists(QStringLiteral("/dev/snd")))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty()
+        && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native"))
+            || QFileInfo::exists(runtime + QStringLiteral("/pipewire-0")));
+}
+
 } // namespace
 
 QString AudioOutput::soundFont()
@@ -37,6 +52,8 @@ bool AudioOutput::ensureOpen()
     if (s_state != State::Untried)
         return s_state == State::Open;
     s_state = State::Unavailable;
+    if (!audioPresent())
+        return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 2048) != 0) {

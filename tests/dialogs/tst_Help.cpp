@@ -2,11 +2,12 @@
 #include "dialogs/frame/LibraryRuntime.h"
 #include "dialogs/help/FrmHelp.h"
 
+#include "platform/widgets/ImageButton.h"
+
 #include "DialogTestSupport.h"
 
 #include <QLabel>
 #include <QTest>
-#include "platform/widgets/ImageButton.h"
 
 #include <optional>
 

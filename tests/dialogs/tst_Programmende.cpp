@@ -3,12 +3,12 @@
 #include "dialogs/common/FrameAnimator.h"
 #include "dialogs/frame/LibraryRuntime.h"
 
+#include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageService.h"
 
 #include "DialogTestSupport.h"
 
 #include <QTest>
-#include "platform/widgets/ImageButton.h"
 
 #include <functional>
 

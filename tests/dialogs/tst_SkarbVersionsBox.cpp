@@ -5,6 +5,7 @@
 #include "dialogs/frame/LibraryRuntime.h"
 
 #include "core/settings/ProgIni.h"
+#include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageService.h"
 #include "platform/widgets/StarField.h"
 
@@ -12,7 +13,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include "platform/widgets/ImageButton.h"
 
 #include <functional>
 
@@ -62,6 +62,11 @@ private slots:
         QVERIFY(box.ImageBlendOnSecret->isHidden());
         QVERIFY(!box.SecretPanel1->entries().isEmpty());
         QCOMPARE(box.RxGIFAnimator1->parentWidget(), box.MJWStar1);
+        QCOMPARE(box.MJWStar1->starCount(), 400);
+        QCOMPARE(box.MJWStar1->zoomFactor(), 105);
+        QCOMPARE(box.MJWStar1->speed(), 40);
+        QVERIFY(!box.MJWStar1->warp());
+        QVERIFY(!box.MJWStar1->isRunning());
     }
 
     void showingAndActivation()

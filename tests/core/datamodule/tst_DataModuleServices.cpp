@@ -445,16 +445,21 @@ private slots:
         dm().QryBatchMoveHefte->open();
         QCOMPARE(dm().QryBatchMoveHefte->recordCount(), 3);
 
-        // The activity form counts the rows while it shows the final state.
+        // The activity form counts the rows; the last look at it falls into
+        // the time it shows the final state, however long the move took.
         int expected = -1;
         int counted = -1;
-        QTimer::singleShot(500, [&] {
+        QTimer look;
+        look.setInterval(50);
+        QObject::connect(&look, &QTimer::timeout, [&] {
             if (Tfmdbinfo *form = fmdbinfo()) {
                 expected = form->expectedRows();
                 counted = form->countedRows();
             }
         });
+        look.start();
         QVERIFY(dm().ExportDataSetToExportDB(*dm().QryBatchMoveHefte, "HEFTE"));
+        look.stop();
         QVERIFY(!fmdbinfo());
         QCOMPARE(expected, 3);
         QCOMPARE(counted, 3);

@@ -1,0 +1,16 @@
+#pragma once
+
+// The calls of the dialog library that the main window makes. The program
+// calls libskarbdlg.so; tests put scripted answers in place.
+class DialogLibrary
+{
+public:
+    virtual ~DialogLibrary() = default;
+    // The closing question; true: the program may end.
+    virtual bool ProgEndeDlg(bool sound);
+    virtual void ShowSkarbVersionsBox(bool sound);
+};
+
+DialogLibrary &CurrentDialogLibrary();
+// nullptr: the linked library again. The caller keeps the object alive.
+void SetDialogLibrary(DialogLibrary *library);

@@ -1,0 +1,333 @@
+#include "mainwin/SkarbSplash.h"
+
+#include "mainwin/MediaLibrary.h"
+#include "mainwin/SplashRepaintThread.h"
+
+#include "core/settings/ProgIni.h"
+#include "core/util/AppError.h"
+#include "core/util/DataFiles.h"
+#include "core/util/UiHelpers.h"
+#include "platform/sound/MidiFiles.h"
+#include "platform/sound/Musik.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/ImageForm.h"
+#include "platform/widgets/ScreenCursor.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QLibrary>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProgressBar>
+#include <QRadialGradient>
+
+namespace {
+
+QPointer<TSplashForm> s_splash;
+SplashClock s_realClock;
+SplashClock *s_clock = nullptr;
+
+const QColor kCutOut(0, 255, 0); // lime: cut out of the window
+const QString kStartTune = QStringLiteral("START.MID");
+constexpr int PacedStepMs = 150;
+constexpr int PacingLimitMs = 2500;
+constexpr int GrowStep = 20;
+constexpr int GrowDelayMs = 40;
+constexpr int GrowStartHeight = 50;
+
+} // namespace
+
+// ---------------------------------------------------------------- clock
+
+qint64 SplashClock::nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void SplashClock::delay(int milliseconds)
+{
+    if (!SplashPacingOff())
+        Delay(milliseconds);
+}
+
+void SplashClock::processMessages()
+{
+    ui::Application::processMessages();
+}
+
+SplashClock &CurrentSplashClock()
+{
+    return s_clock ? *s_clock : s_realClock;
+}
+
+void SetSplashClock(SplashClock *clock)
+{
+    s_clock = clock;
+}
+
+bool SplashPacingOff()
+{
+    static const bool off = qEnvironmentVariableIntValue("HEFT_STARTUP_BENCH") == 1;
+    return off;
+}
+
+// ---------------------------------------------------------------- the form
+
+TSplashForm::TSplashForm(QWidget *owner)
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , fcImageFormSplash(new TfcImageForm(this))
+    , ProgressBarOpenDB(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("SplashForm"));
+    setWindowTitle(QStringLiteral("Heftarchiv"));
+    setFixedWidth(ClientWidth);
+    resize(ClientWidth, ClientHeight);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    setFont(font);
+
+    // FormCreate
+    m_lastPacedStep = CurrentSplashClock().nowMs();
+    // The splash takes no mouse input.
+    setEnabled(false);
+    fcImageFormSplash->setObjectName(QStringLiteral("fcImageFormSplash"));
+    fcImageFormSplash->setGeometry(0, 0, ClientWidth, ClientHeight);
+    fcImageFormSplash->setTransparentColor(kCutOut);
+    fcImageFormSplash->setDragEnabled(true);
+    fcImageFormSplash->setDragTolerance(5);
+    fcImageFormSplash->setEnabled(false);
+    ProgressBarOpenDB->setObjectName(QStringLiteral("ProgressBarOpenDB"));
+    ProgressBarOpenDB->setGeometry(56, 489, 404, 20);
+    ProgressBarOpenDB->setRange(0, Steps);
+    ProgressBarOpenDB->setValue(0);
+    ProgressBarOpenDB->setTextVisible(false);
+
+    QPixmap picture;
+    LoadSplashBitmap(picture, QStringLiteral("SKARBSPLASH"));
+    if (picture.isNull())
+        picture = drawnPicture();
+    fcImageFormSplash->setPicture(picture);
+    fcImageFormSplash->applyShape();
+}
+
+TSplashForm::~TSplashForm()
+{
+    FormDestroy();
+}
+
+void TSplashForm::FormShow()
+{
+    fcImageFormSplash->applyShape();
+    m_fullHeight = ClientHeight;
+    setFixedHeight(GrowStartHeight);
+    move(10, 10);
+    setEnabled(false);
+    fcImageFormSplash->setEnabled(false);
+    if (!m_repaint)
+        m_repaint = TUpdateThread::start(this);
+}
+
+void TSplashForm::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    ui::ScreenCursor::set(Qt::WaitCursor);
+    SplashClock &clock = CurrentSplashClock();
+    clock.processMessages();
+    // The growth is a deliberate pause too: skipped with the pacing.
+    while (!SplashPacingOff() && height() < m_fullHeight) {
+        CenterForm(this);
+        if (height() + GrowStep >= m_fullHeight)
+            break;
+        setFixedHeight(height() + GrowStep);
+        clock.delay(GrowDelayMs);
+        if (!s_splash)
+            return; // freed while waiting
+    }
+    if (height() != m_fullHeight)
+        setFixedHeight(m_fullHeight);
+    CenterForm(this);
+    repaint();
+    if (SoundOn) {
+        m_askedForMusic = true;
+        try {
+            PlayMidi(CurrentMediaLibrary().GetRandomMidiFileName(), false, true);
+        } catch (...) {
+            ui::reportException();
+        }
+    }
+}
+
+void TSplashForm::FormDeactivate()
+{
+    ProgressBarOpenDB->setValue(ProgressBarOpenDB->maximum());
+    CurrentSplashClock().delay(200);
+}
+
+void TSplashForm::step()
+{
+    if (ProgressBarOpenDB->value() > ProgressBarOpenDB->maximum())
+        return;
+    ProgressBarOpenDB->setValue(qMin(ProgressBarOpenDB->value() + 1, ProgressBarOpenDB->maximum()));
+    repaint();
+    SplashClock &clock = CurrentSplashClock();
+    if (clock.nowMs() - m_lastPacedStep < PacingLimitMs) {
+        clock.delay(PacedStepMs);
+        m_lastPacedStep = clock.nowMs();
+    } else {
+        clock.processMessages();
+    }
+}
+
+void TSplashForm::FormDestroy()
+{
+    TUpdateThread::stop(m_repaint);
+    m_repaint.reset();
+    ui::ScreenCursor::set(std::nullopt);
+    StopMusik();
+    // The copy the media library handed out goes; its fixed start tune stays.
+    if (m_askedForMusic)
+        snd::DeleteHandedOutMidiFile(CurrentMediaLibrary().GetLastLastMidiFileName(), kStartTune);
+}
+
+void TSplashForm::customEvent(QEvent *event)
+{
+    if (event->type() == TUpdateThread::repaintRequestType()) {
+        fcImageFormSplash->update();
+        return;
+    }
+    QWidget::customEvent(event);
+}
+
+void TSplashForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && m_activated && !isActiveWindow())
+        FormDeactivate();
+    QWidget::changeEvent(event);
+}
+
+QPixmap TSplashForm::drawnPicture()
+{
+    QPixmap pixmap(ClientWidth, ClientHeight);
+    pixmap.fill(kCutOut);
+    QPainter painter(&pixmap);
+    // No smoothing at the outline, so no blend of the cut-out colour stays at the edge.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(4, 4, ClientWidth - 8, ClientHeight - 8), 48, 48);
+    QLinearGradient sky(0, 0, 0, ClientHeight);
+    sky.setColorAt(0.0, QColor(18, 24, 70));
+    sky.setColorAt(0.6, QColor(70, 30, 90));
+    sky.setColorAt(1.0, QColor(20, 14, 40));
+    painter.fillPath(outline, sky);
+    painter.setPen(QPen(QColor(250, 200, 40), 4));
+    painter.drawPath(outline);
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipPath(outline);
+    // A burst of rays behind a stack of comic books.
+    const QPointF centre(ClientWidth / 2.0, 250);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 24; ++i) {
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(i * 15.0);
+        painter.setBrush(i % 2 ? QColor(255, 210, 60, 70) : QColor(255, 120, 40, 50));
+        painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(-22, -400), QPointF(22, -400)}));
+        painter.restore();
+    }
+    const QColor covers[] = {QColor(220, 40, 40), QColor(40, 110, 220), QColor(250, 200, 30), QColor(40, 170, 80)};
+    for (int i = 0; i < 4; ++i) {
+        painter.save();
+        painter.translate(centre + QPointF(-70 + i * 45, 40 - i * 12));
+        painter.rotate(-12 + i * 8);
+        const QRectF book(-55, -80, 110, 150);
+        painter.setBrush(covers[i]);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(book);
+        painter.setBrush(QColor(255, 255, 255, 200));
+        painter.drawEllipse(QRectF(-35, -55, 70, 55));
+        painter.fillRect(QRectF(-45, 20, 90, 10), QColor(0, 0, 0, 120));
+        painter.fillRect(QRectF(-45, 38, 60, 8), QColor(0, 0, 0, 90));
+        painter.restore();
+    }
+    QFont title(QStringLiteral("Liberation Sans"), 40, QFont::Black);
+    title.setItalic(true);
+    painter.setFont(title);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawText(QRectF(3, 393, ClientWidth, 60), Qt::AlignCenter, QStringLiteral("Heftarchiv"));
+    painter.setPen(QColor(255, 220, 60));
+    painter.drawText(QRectF(0, 390, ClientWidth, 60), Qt::AlignCenter, QStringLiteral("Heftarchiv"));
+    // The frame of the progress bar.
+    painter.setPen(QPen(QColor(250, 200, 40), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(50, 483, 416, 32), 6, 6);
+    return pixmap;
+}
+
+// ---------------------------------------------------------------- routines
+
+TSplashForm *CurrentSplash()
+{
+    return s_splash.data();
+}
+
+void ShowSplash()
+{
+    try {
+        s_splash = new TSplashForm;
+        TSplashForm *splash = s_splash.data();
+        splash->FormShow();
+        splash->show();
+        splash->repaint();
+        // The splash becomes the active window as it appears.
+        splash->FormActivate();
+    } catch (...) {
+        FreeSplash();
+    }
+}
+
+void StepSplash()
+{
+    if (TSplashForm *splash = s_splash.data())
+        splash->step();
+}
+
+void FreeSplash()
+{
+    TSplashForm *splash = s_splash.data();
+    s_splash.clear();
+    if (!splash)
+        return;
+    try {
+        delete splash;
+    } catch (...) {
+        ui::reportException();
+    }
+}
+
+QString DialogLibraryFile()
+{
+    return GetProgramDir() + QStringLiteral("libskarbdlg.so");
+}
+
+void LoadSplashBitmap(QPixmap &bitmap, const QString &resourceName)
+{
+    QLibrary library(DialogLibraryFile());
+    if (!library.load())
+        return;
+    // The library's resources are registered while it is loaded.
+    const QString path = QStringLiteral(":/skarbdlg/%1.bmp").arg(resourceName);
+    try {
+        QPixmap loaded(path);
+        if (loaded.isNull())
+            throw AppError(QStringLiteral("Die Bitmap %1 ist in %2 nicht enthalten.").arg(resourceName, library.fileName()));
+        bitmap = loaded;
+    } catch (...) {
+        ui::reportException();
+    }
+    library.unload();
+}
