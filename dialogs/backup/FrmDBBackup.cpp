@@ -73,14 +73,16 @@ TFrmDBFolderDialog::TFrmDBFolderDialog(const QString &name, const QString &capti
     LabelDatenbankName = whiteLabel(this, QStringLiteral("LabelDatenbankName"), QRect(30, 72, 380, 38), true);
     LabelDatenbankName->setWordWrap(true);
     LabelDataBaseSize = whiteLabel(this, QStringLiteral("LabelDataBaseSize"), QRect(30, 114, 380, 20), false);
-    LabelLastBackup = whiteLabel(this, QStringLiteral("LabelLastBackup"), QRect(30, 138, 380, 40), false);
+    LabelLastBackup = whiteLabel(this, QStringLiteral("LabelLastBackup"), QRect(30, 136, 380, 56), false);
+    // A long file name breaks before its size and date.
+    LabelLastBackup->setWordWrap(true);
 
     DBDirectoryEdit = new QLineEdit(this);
     DBDirectoryEdit->setObjectName(QStringLiteral("DBDirectoryEdit"));
-    DBDirectoryEdit->setGeometry(30, 194, 334, 26);
+    DBDirectoryEdit->setGeometry(30, 198, 334, 26);
     fcImageBtnDir = imageButton(this, QStringLiteral("fcImageBtnDir"), art::folderGlyph(kDirGlyph),
                                 QStringLiteral("Verzeichnis wählen"));
-    fcImageBtnDir->move(372, 190);
+    fcImageBtnDir->move(372, 194);
 
     fcImageBtnCancel = imageButton(this, QStringLiteral("fcImageBtnCancel"), art::cancelGlyph(kGlyph), cancelHint);
     fcImageBtnCancel->move(kSize.width() - kGlyph - 30, kSize.height() - kGlyph - 22);

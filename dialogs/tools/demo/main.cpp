@@ -13,7 +13,8 @@
 // further window); --after MS (waits that long before the screenshot and the
 // answer, default 500); --shot FILE (saves a PNG of the window on top);
 // --screen (the PNG shows the whole screen); --answer accept|cancel|none (how
-// the window on top is answered, default none: it waits for the user). The
+// the window on top is answered, default none: it waits for the user; the
+// windows still open below it are then cancelled, so the call ends). The
 // result is printed.
 
 #include "dialogs/api/SkarbDlg.h"
@@ -137,6 +138,19 @@ QDialog *topDialog(QDialog *fallback)
     return top ? top : fallback;
 }
 
+// Cancels every modal window that is still open, one after the other, until
+// the call has returned.
+void cancelTheRest()
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            open->reject();
+    });
+    poll->start();
+}
+
 // Waits for the call's modal dialog, then clicks, waits, takes the picture and answers.
 void hook(const Options &options)
 {
@@ -167,6 +181,8 @@ void hook(const Options &options)
                 target->accept();
             else if (options.answer == QLatin1String("cancel"))
                 target->reject();
+            if (options.answer != QLatin1String("none"))
+                cancelTheRest();
         });
     });
     poll->start();
