@@ -556,6 +556,18 @@ private slots:
         grid.setText(2, 0, QStringLiteral("/sicherung/teil2.gbk"));
         QTest::keyClick(&grid, Qt::Key_Return);
         QCOMPARE(grid.currentColumn(), 1);
+
+        // Typed into a cell, Enter takes the text and moves on as well.
+        grid.setText(3, 0, QString());
+        grid.setCurrentCell(2, 0);
+        grid.editItem(grid.item(2, 0));
+        auto *editor = grid.viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("/sicherung/teil3.gbk"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(grid.text(3, 0), QStringLiteral("/sicherung/teil3.gbk"));
+        QCOMPARE(grid.currentRow(), 2);
+        QCOMPARE(grid.currentColumn(), 1);
     }
 };
 
