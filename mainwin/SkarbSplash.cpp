@@ -16,18 +16,15 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLibrary>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QProgressBar>
-#include <QRadialGradient>
 
 namespace {
 
 QPointer<TSplashForm> s_splash;
 SplashClock s_realClock;
 SplashClock *s_clock = nullptr;
+QString s_dialogLibraryFile;
 
 const QColor kCutOut(0, 255, 0); // lime: cut out of the window
 const QString kStartTune = QStringLiteral("START.MID");
@@ -104,10 +101,9 @@ TSplashForm::TSplashForm(QWidget *owner)
     ProgressBarOpenDB->setValue(0);
     ProgressBarOpenDB->setTextVisible(false);
 
+    // Without the dialog library the splash shows and counts all the same, without its picture.
     QPixmap picture;
     LoadSplashBitmap(picture, QStringLiteral("SKARBSPLASH"));
-    if (picture.isNull())
-        picture = drawnPicture();
     fcImageFormSplash->setPicture(picture);
     fcImageFormSplash->applyShape();
 }
@@ -209,65 +205,6 @@ void TSplashForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-QPixmap TSplashForm::drawnPicture()
-{
-    QPixmap pixmap(ClientWidth, ClientHeight);
-    pixmap.fill(kCutOut);
-    QPainter painter(&pixmap);
-    // No smoothing at the outline, so no blend of the cut-out colour stays at the edge.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(4, 4, ClientWidth - 8, ClientHeight - 8), 48, 48);
-    QLinearGradient sky(0, 0, 0, ClientHeight);
-    sky.setColorAt(0.0, QColor(18, 24, 70));
-    sky.setColorAt(0.6, QColor(70, 30, 90));
-    sky.setColorAt(1.0, QColor(20, 14, 40));
-    painter.fillPath(outline, sky);
-    painter.setPen(QPen(QColor(250, 200, 40), 4));
-    painter.drawPath(outline);
-
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipPath(outline);
-    // A burst of rays behind a stack of comic books.
-    const QPointF centre(ClientWidth / 2.0, 250);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 24; ++i) {
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(i * 15.0);
-        painter.setBrush(i % 2 ? QColor(255, 210, 60, 70) : QColor(255, 120, 40, 50));
-        painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(-22, -400), QPointF(22, -400)}));
-        painter.restore();
-    }
-    const QColor covers[] = {QColor(220, 40, 40), QColor(40, 110, 220), QColor(250, 200, 30), QColor(40, 170, 80)};
-    for (int i = 0; i < 4; ++i) {
-        painter.save();
-        painter.translate(centre + QPointF(-70 + i * 45, 40 - i * 12));
-        painter.rotate(-12 + i * 8);
-        const QRectF book(-55, -80, 110, 150);
-        painter.setBrush(covers[i]);
-        painter.setPen(QPen(Qt::black, 3));
-        painter.drawRect(book);
-        painter.setBrush(QColor(255, 255, 255, 200));
-        painter.drawEllipse(QRectF(-35, -55, 70, 55));
-        painter.fillRect(QRectF(-45, 20, 90, 10), QColor(0, 0, 0, 120));
-        painter.fillRect(QRectF(-45, 38, 60, 8), QColor(0, 0, 0, 90));
-        painter.restore();
-    }
-    QFont title(QStringLiteral("Liberation Sans"), 40, QFont::Black);
-    title.setItalic(true);
-    painter.setFont(title);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawText(QRectF(3, 393, ClientWidth, 60), Qt::AlignCenter, QStringLiteral("Heftarchiv"));
-    painter.setPen(QColor(255, 220, 60));
-    painter.drawText(QRectF(0, 390, ClientWidth, 60), Qt::AlignCenter, QStringLiteral("Heftarchiv"));
-    // The frame of the progress bar.
-    painter.setPen(QPen(QColor(250, 200, 40), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(50, 483, 416, 32), 6, 6);
-    return pixmap;
-}
-
 // ---------------------------------------------------------------- routines
 
 TSplashForm *CurrentSplash()
@@ -311,7 +248,12 @@ void FreeSplash()
 
 QString DialogLibraryFile()
 {
-    return GetProgramDir() + QStringLiteral("libskarbdlg.so");
+    return s_dialogLibraryFile.isEmpty() ? GetProgramDir() + QStringLiteral("libskarbdlg.so") : s_dialogLibraryFile;
+}
+
+void SetDialogLibraryFile(const QString &path)
+{
+    s_dialogLibraryFile = path;
 }
 
 void LoadSplashBitmap(QPixmap &bitmap, const QString &resourceName)
