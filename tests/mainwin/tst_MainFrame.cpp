@@ -10,6 +10,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Eyes.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/ImageForm.h"
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/TrayIcon.h"
 
@@ -102,7 +103,10 @@ private slots:
         // Offscreen there is no tray: no icon and not a word about it.
         QVERIFY(!main.TrayIcon->iconVisible());
         QVERIFY(session.db.messages.texts().isEmpty());
-        // The skin cuts its red corners out of the window.
+        // The skin, drawn at build time, cuts its red corners out of the window.
+        QCOMPARE(main.fcImageFormMain->picture().size(), QSize(970, 720));
+        for (const TfcImageBtn *button : main.alphaButtons)
+            QVERIFY(!button->picture().isNull());
         main.show();
         QVERIFY(!main.mask().isEmpty());
         QVERIFY(!main.mask().contains(QPoint(0, 0)));

@@ -1,11 +1,14 @@
 #include "platform/widgets/Eyes.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/ImageForm.h"
 #include "platform/widgets/OutlookBar.h"
+#include "platform/widgets/RawPicture.h"
 #include "platform/widgets/TrayIcon.h"
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFrameWidgets : public QObject
@@ -50,6 +53,62 @@ private slots:
         QCOMPARE(region.boundingRect(), QRect(10, 5, 20, 10));
         QCOMPARE(region.rectCount(), 1);
         QVERIFY(TfcImageForm::opaqueRegion(QPixmap(), Qt::red).isEmpty());
+    }
+
+    void imageStretches_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<int>("scaling");
+        QTest::newRow("smooth") << true << int(Qt::SmoothTransformation);
+        QTest::newRow("repeated pixels") << true << int(Qt::FastTransformation);
+        QTest::newRow("not stretched") << false << int(Qt::SmoothTransformation);
+    }
+
+    void imageStretches()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(int, scaling);
+        QPixmap picture(4, 4);
+        picture.fill(Qt::blue);
+        TImage image;
+        QPalette palette = image.palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        image.setPalette(palette);
+        image.resize(40, 30);
+        image.setStretch(stretch);
+        image.setPicture(picture, Qt::TransformationMode(scaling));
+        const QImage shown = image.grab().toImage();
+        QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(38, 28), stretch ? QColor(Qt::blue) : QColor(Qt::black));
+        // A new size is scaled anew.
+        image.resize(80, 60);
+        QCOMPARE(image.grab().toImage().pixelColor(78, 58), stretch ? QColor(Qt::blue) : QColor(Qt::black));
+    }
+
+    // The build's pictures come back pixel for pixel; anything else is no picture.
+    void rawPictures()
+    {
+        QTemporaryDir folder;
+        QImage glyph(7, 5, QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        glyph.setPixelColor(3, 2, QColor(200, 10, 10, 128));
+        QImage skin(9, 4, QImage::Format_RGB32);
+        skin.fill(Qt::red);
+        skin.setPixelColor(8, 3, Qt::blue);
+        for (const QImage &picture : {glyph, skin}) {
+            const QString file = folder.filePath(QStringLiteral("bild.pix"));
+            QVERIFY(pix::WriteRawPicture(picture, file));
+            const QImage back = pix::ReadRawPicture(file);
+            QCOMPARE(back.format(), picture.format());
+            QCOMPARE(back, picture);
+        }
+        QFile broken(folder.filePath(QStringLiteral("kaputt.pix")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("HEFTPIX1 und dann nichts");
+        broken.close();
+        QVERIFY(pix::ReadRawPicture(broken.fileName()).isNull());
+        QVERIFY(pix::ReadRawPicture(folder.filePath(QStringLiteral("fehlt.pix"))).isNull());
+        QVERIFY(pix::ReadRawPicture(QStringLiteral(":/fehlt.pix")).isNull());
     }
 
     void outlookBarShowsOneGroup()
