@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLibrary>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -33,6 +34,31 @@ constexpr int PacingLimitMs = 2500;
 constexpr int GrowStep = 20;
 constexpr int GrowDelayMs = 40;
 constexpr int GrowStartHeight = 50;
+
+} // namespace
+
+namespace {
+
+// The progress bar painted flat into its bed on the start picture: it is
+// repainted at every step while the start is busy, so it costs next to nothing.
+class SplashProgressBar : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(24, 20, 40));
+        const int span = maximum() - minimum();
+        const int done = span > 0 ? width() * (value() - minimum()) / span : 0;
+        if (done > 0) {
+            painter.fillRect(QRect(0, 0, done, height()), QColor(250, 200, 40));
+            painter.fillRect(QRect(0, height() - 4, done, 4), QColor(220, 120, 20));
+        }
+    }
+};
 
 } // namespace
 
@@ -75,7 +101,7 @@ bool SplashPacingOff()
 TSplashForm::TSplashForm(QWidget *owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint)
     , fcImageFormSplash(new TfcImageForm(this))
-    , ProgressBarOpenDB(new QProgressBar(this))
+    , ProgressBarOpenDB(new SplashProgressBar(this))
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("Heftarchiv"));
@@ -168,7 +194,8 @@ void TSplashForm::step()
     if (ProgressBarOpenDB->value() > ProgressBarOpenDB->maximum())
         return;
     ProgressBarOpenDB->setValue(qMin(ProgressBarOpenDB->value() + 1, ProgressBarOpenDB->maximum()));
-    repaint();
+    // The bar is all that changed; the picture is kept fresh by the repaint thread.
+    ProgressBarOpenDB->repaint();
     SplashClock &clock = CurrentSplashClock();
     if (clock.nowMs() - m_lastPacedStep < PacingLimitMs) {
         clock.delay(PacedStepMs);

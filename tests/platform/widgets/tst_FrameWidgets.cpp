@@ -64,6 +64,31 @@ private slots:
         QTest::newRow("not stretched") << false << int(Qt::SmoothTransformation);
     }
 
+    // Stretched pictures of more than one colour, as photographs are.
+    void imageStretchesAPattern_data()
+    {
+        QTest::addColumn<int>("scaling");
+        QTest::newRow("smooth") << int(Qt::SmoothTransformation);
+        QTest::newRow("repeated pixels") << int(Qt::FastTransformation);
+    }
+
+    void imageStretchesAPattern()
+    {
+        QFETCH(int, scaling);
+        QPixmap picture(2, 1);
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, 1, 1, Qt::blue);
+        painter.fillRect(1, 0, 1, 1, Qt::red);
+        painter.end();
+        TImage image;
+        image.resize(40, 30);
+        image.setStretch(true);
+        image.setPicture(picture, Qt::TransformationMode(scaling));
+        const QImage shown = image.grab().toImage();
+        QCOMPARE(shown.pixelColor(1, 15), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(38, 15), QColor(Qt::red));
+    }
+
     void imageStretches()
     {
         QFETCH(bool, stretch);
