@@ -2,6 +2,9 @@
 
 #include "platform/widgets/RawPicture.h"
 
+#include <QDataStream>
+#include <QFile>
+
 namespace skin {
 
 namespace {
@@ -33,6 +36,11 @@ QString skinName()
     return QStringLiteral("skin");
 }
 
+QString skinShapeName()
+{
+    return QStringLiteral("skin.shape");
+}
+
 QString glyphName(Glyph which)
 {
     static const char *const names[] = {"Minimize", "Close", "DruckListen", "DruckDetail", "Transfer",
@@ -53,6 +61,19 @@ QString trayName(int frame)
 QPixmap mainSkin()
 {
     return resource(skinName());
+}
+
+QRegion mainSkinShape()
+{
+    QFile file(QStringLiteral(":/skarb/art/") + skinShapeName());
+    QRegion shape;
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in >> shape;
+        if (in.status() != QDataStream::Ok)
+            shape = QRegion();
+    }
+    return shape;
 }
 
 QPixmap glyph(Glyph which)

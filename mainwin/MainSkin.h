@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -40,11 +41,15 @@ constexpr QSize TraySize(32, 32);
 
 // The names of the pictures among the resources (":/skarb/art/NAME.pix").
 QString skinName();
+// The skin's shape, kept beside it as a QRegion in a QDataStream (NAME.shape).
+QString skinShapeName();
 QString glyphName(Glyph which);
 QString letterName(QChar letter);
 QString trayName(int frame);
 
 QPixmap mainSkin();
+// Empty when the resource is missing.
+QRegion mainSkinShape();
 QPixmap glyph(Glyph which);
 QPixmap letterButton(QChar letter);
 // The pictures of the tray icon's animation.

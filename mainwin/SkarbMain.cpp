@@ -88,6 +88,7 @@ void TFrmMain::createComponents()
     fcImageFormMain->setGeometry(rect());
     fcImageFormMain->setPicture(skin::mainSkin());
     fcImageFormMain->setTransparentColor(skin::CutOut);
+    fcImageFormMain->setStoredShape(skin::mainSkinShape());
     fcImageFormMain->setDragEnabled(true);
     fcImageFormMain->setDragTolerance(5);
 

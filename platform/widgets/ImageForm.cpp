@@ -46,6 +46,12 @@ void TfcImageForm::setTransparentColor(const QColor &colour)
     m_transparent = colour;
 }
 
+void TfcImageForm::setStoredShape(const QRegion &shape)
+{
+    if (!shape.isEmpty())
+        m_shape = shape;
+}
+
 void TfcImageForm::setDragTolerance(int pixels)
 {
     m_tolerance = qMax(0, pixels);

@@ -49,6 +49,10 @@ public:
 
     // The part of the picture that is not the transparent colour.
     static QRegion opaqueRegion(const QPixmap &picture, const QColor &transparent);
+    // The shape kept with the picture, worked out when the picture was drawn:
+    // applyShape() takes it as it is. Set after the picture and its colour; an
+    // empty shape is not kept.
+    void setStoredShape(const QRegion &shape);
     // Gives the window the shape of the picture (the whole window without one).
     // The shape is worked out once for each picture and colour.
     void applyShape();

@@ -1,4 +1,5 @@
 #include "mainwin/DialogLibrary.h"
+#include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbSplash.h"
@@ -105,6 +106,9 @@ private slots:
         QVERIFY(session.db.messages.texts().isEmpty());
         // The skin, drawn at build time, cuts its red corners out of the window.
         QCOMPARE(main.fcImageFormMain->picture().size(), QSize(970, 720));
+        // The shape drawn with it is the one the picture gives.
+        QVERIFY(!skin::mainSkinShape().isEmpty());
+        QCOMPARE(skin::mainSkinShape(), TfcImageForm::opaqueRegion(skin::mainSkin(), skin::CutOut));
         for (const TfcImageBtn *button : main.alphaButtons)
             QVERIFY(!button->picture().isNull());
         main.show();

@@ -1,13 +1,17 @@
 // Draws the pictures of the main window at build time and writes each into
 // the given folder as NAME.pix, ready to be built into the program's
 // resources: the skin, the glyphs of the buttons, the letters and the tray
-// icon's frames. Every red pixel of the skin is cut out of the window.
+// icon's frames, and the skin's shape: every red pixel of the skin is cut
+// out of the window.
 //   skarb-art <folder>
 #include "mainwin/MainSkin.h"
+#include "platform/widgets/ImageForm.h"
 #include "platform/widgets/RawPicture.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -220,7 +224,7 @@ QImage drawTrayFrame(int frame)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
@@ -234,7 +238,18 @@ int main(int argc, char **argv)
             written = false;
         }
     };
-    write(skin::drawSkin(), skin::skinName());
+    const QImage skinPicture = skin::drawSkin();
+    write(skinPicture, skin::skinName());
+    // The skin's shape goes with it, so that the program need not work it out at start.
+    QFile shape(folder.filePath(skin::skinShapeName()));
+    if (shape.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QDataStream out(&shape);
+        out << TfcImageForm::opaqueRegion(QPixmap::fromImage(skinPicture), skin::CutOut);
+    }
+    if (shape.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(shape.fileName()));
+        written = false;
+    }
     for (skin::Glyph which : skin::AllGlyphs)
         write(skin::drawGlyph(which), skin::glyphName(which));
     for (char c = 'A'; c <= 'Z'; ++c)

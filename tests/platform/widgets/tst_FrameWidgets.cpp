@@ -53,6 +53,47 @@ private slots:
         QCOMPARE(region.boundingRect(), QRect(10, 5, 20, 10));
         QCOMPARE(region.rectCount(), 1);
         QVERIFY(TfcImageForm::opaqueRegion(QPixmap(), Qt::red).isEmpty());
+
+        // A round skin with a hole and a notch: the shape holds exactly the pixels that are not red.
+        QImage skin(61, 47, QImage::Format_ARGB32);
+        skin.fill(Qt::red);
+        QPainter painter(&skin);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 40, 80));
+        painter.drawEllipse(QRect(2, 1, 57, 44));
+        painter.fillRect(QRect(25, 18, 9, 7), Qt::red);
+        painter.fillRect(QRect(0, 30, 20, 3), Qt::red);
+        painter.fillRect(QRect(58, 0, 3, 47), QColor(255, 0, 0, 128)); // red whatever its alpha
+        painter.end();
+        const QRegion shape = TfcImageForm::opaqueRegion(QPixmap::fromImage(skin), Qt::red);
+        for (int y = 0; y < skin.height(); ++y)
+            for (int x = 0; x < skin.width(); ++x)
+                QVERIFY2(shape.contains(QPoint(x, y)) == ((skin.pixel(x, y) & 0xffffff) != 0xff0000),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        QPixmap allRed(8, 8);
+        allRed.fill(Qt::red);
+        QVERIFY(TfcImageForm::opaqueRegion(allRed, Qt::red).isEmpty());
+    }
+
+    // A shape kept with the picture is taken as it is; an empty one is not kept.
+    void storedShape()
+    {
+        QWidget window;
+        window.resize(40, 30);
+        auto *form = new TfcImageForm(&window);
+        QPixmap picture(40, 30);
+        picture.fill(Qt::blue);
+        form->setPicture(picture);
+        form->setStoredShape(QRegion());
+        form->applyShape();
+        QCOMPARE(window.mask(), QRegion(0, 0, 40, 30));
+        form->setStoredShape(QRegion(5, 5, 10, 10));
+        form->applyShape();
+        QCOMPARE(window.mask(), QRegion(5, 5, 10, 10));
+        // A new picture is shaped anew.
+        form->setPicture(picture);
+        form->applyShape();
+        QCOMPARE(window.mask(), QRegion(0, 0, 40, 30));
     }
 
     void imageStretches_data()
