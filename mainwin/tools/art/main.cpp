@@ -105,11 +105,18 @@ QImage drawSkin()
     return pixmap;
 }
 
+// An empty picture to draw a glyph on: transparent where nothing is drawn.
+QImage transparentPicture(const QSize &size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
 QImage drawGlyph(Glyph which)
 {
     const QSize size = glyphSize(which);
-    QImage pixmap(size, QImage::Format_ARGB32_Premultiplied);
-    pixmap.fill(Qt::transparent);
+    QImage pixmap = transparentPicture(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(1, 1, size.width() - 2, size.height() - 2);
@@ -183,8 +190,7 @@ QImage drawGlyph(Glyph which)
 
 QImage drawLetter(QChar letter)
 {
-    QImage pixmap(LetterSize, QImage::Format_ARGB32_Premultiplied);
-    pixmap.fill(Qt::transparent);
+    QImage pixmap = transparentPicture(LetterSize);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient face(0, 0, 0, 24);
@@ -202,8 +208,7 @@ QImage drawLetter(QChar letter)
 
 QImage drawTrayFrame(int frame)
 {
-    QImage pixmap(TraySize, QImage::Format_ARGB32_Premultiplied);
-    pixmap.fill(Qt::transparent);
+    QImage pixmap = transparentPicture(TraySize);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     // A comic book with a star that turns.
