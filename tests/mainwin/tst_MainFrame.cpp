@@ -33,7 +33,16 @@ public:
         ++asked;
         return answer;
     }
-    void ShowSkarbVersionsBox(bool) override {}
+    // The version box: whether the tray icon stood still while it was shown.
+    int boxes = 0;
+    bool boxSound = false;
+    bool trayStillDuringBox = false;
+    void ShowSkarbVersionsBox(bool sound) override
+    {
+        ++boxes;
+        boxSound = sound;
+        trayStillDuringBox = FrmMain() && !FrmMain()->TrayIcon->animate() && FrmMain()->TrayIcon->currentPicture() == 0;
+    }
 };
 
 // A collection, its settings file and a started data module.
@@ -142,6 +151,23 @@ private slots:
             QVERIFY(main.isVisible());
             QVERIFY(!ui::Application::instance()->isTerminating());
         }
+    }
+
+    // The tray's "Info...": the version box of the dialog library, with the
+    // icon standing still meanwhile and animating again afterwards.
+    void trayInfoShowsTheVersionBox()
+    {
+        Session session(QStringLiteral("0001"), {QStringLiteral("SOUNDON=0")});
+        session.start();
+        TFrmMain main;
+        main.FormCreate();
+        QVERIFY(main.TrayIcon->animate());
+        main.InfoItem->trigger();
+        QCOMPARE(m_dialogs.boxes, 1);
+        QVERIFY(!m_dialogs.boxSound);
+        QVERIFY(m_dialogs.trayStillDuringBox);
+        QVERIFY(main.TrayIcon->animate());
+        SoundOn = true;
     }
 
     void historyRoundTrip()
