@@ -75,19 +75,6 @@ QPixmap combinationBackground(QSize size)
                      QStringLiteral("WAS?"), comicYellow());
 }
 
-QPixmap folderGlyph(int size)
-{
-    QPainterPath folder;
-    folder.moveTo(24, 36);
-    folder.lineTo(42, 36);
-    folder.lineTo(48, 42);
-    folder.lineTo(76, 42);
-    folder.lineTo(76, 70);
-    folder.lineTo(24, 70);
-    folder.closeSubpath();
-    return roundGlyph(size, comicYellow().darker(125), folder);
-}
-
 QPixmap resetGlyph(int size)
 {
     QPainterPath arrow;

@@ -1,6 +1,7 @@
 #include "dialogs/exchange/ExchangeFileDlg.h"
 
 #include "dialogs/art/DialogArt.h"
+#include "dialogs/backup/BackupArt.h"
 #include "dialogs/exchange/ExchangeArt.h"
 #include "dialogs/exchange/ExchangeFiles.h"
 #include "dialogs/exchange/ExchangeWidgets.h"
@@ -10,7 +11,6 @@
 
 #include "platform/widgets/ImageButton.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
@@ -33,9 +33,7 @@ TExchangeFileDlg::TExchangeFileDlg(const Layout &layout, QWidget *parent)
     fcImageBtnDir = imageButton(this, QStringLiteral("fcImageBtnDir"), art::folderGlyph(kGlyph - 8), layout.browseHint);
     fcImageBtnDir->move(right - kGlyph + 4, 86);
 
-    dlgExport = new QFileDialog(this);
-    dlgExport->setObjectName(QStringLiteral("dlgExport"));
-    SetupExchangeFileDialog(*dlgExport);
+    SetupExchangeFileRequest(dlgExport, layout.browseHint);
 
     StringGridTableNames = new ExchangeTableGrid(this);
     StringGridTableNames->setObjectName(QStringLiteral("StringGridTableNames"));
@@ -75,7 +73,7 @@ void TExchangeFileDlg::TimerGetTableListTimer()
 
 void TExchangeFileDlg::fcImageBtnDirClick()
 {
-    BrowseExchangeFile(*dlgExport, *DirectoryEdit);
+    BrowseExchangeFile(this, dlgExport, *DirectoryEdit);
 }
 
 } // namespace dlg

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/backup/FileChoice.h"
 #include "dialogs/frame/SkarbDialog.h"
 
-class QFileDialog;
 class QLineEdit;
 class QProgressBar;
 class QTimer;
@@ -24,7 +24,8 @@ class TExchangeFileDlg : public SkarbDialog
 public:
     QLineEdit *DirectoryEdit = nullptr;
     TfcImageBtn *fcImageBtnDir = nullptr;
-    QFileDialog *dlgExport = nullptr;
+    // The open-file question of the browse button.
+    FileRequest dlgExport;
     ExchangeTableGrid *StringGridTableNames = nullptr;
     QProgressBar *DBProgressBar = nullptr;
     QTimer *TimerGetTableList = nullptr;

@@ -1,6 +1,7 @@
 #include "dialogs/exchange/ExchangeFiles.h"
+
+#include "dialogs/backup/FileChoice.h"
 #include "dialogs/exchange/ExchangeWidgets.h"
-#include "dialogs/frame/LibraryRuntime.h"
 
 #include "core/dbserver/DatabasePath.h"
 #include "core/exchange/ExportTarget.h"
@@ -13,7 +14,6 @@
 #include "platform/fb/Catalogue.h"
 #include "platform/widgets/MessageService.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -26,35 +26,36 @@ const QString kExportColumn = QStringLiteral("EXPORT");
 
 } // namespace
 
-void SetupExchangeFileDialog(QFileDialog &dialog)
+void SetupExchangeFileRequest(FileRequest &request, const QString &title)
 {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name typed in the dialog may be a file still to come (the export creates it).
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setSizeGripEnabled(true);
+    request.kind = FileRequest::Kind::AnyFile;
+    request.title = title;
     const QString firebird = QStringLiteral("(*.fdb) FireBird DataBase (*.fdb)");
     const QString interbase = QStringLiteral("(*.gdb) InterBase Database (*.gdb)");
     const QString all = QStringLiteral("(*.*) All Files (*)");
     if (IsWinXP() || IsWinME()) {
-        dialog.setDefaultSuffix(QStringLiteral("fdb"));
-        dialog.setNameFilters({firebird, interbase, all});
+        request.defaultSuffix = QStringLiteral("fdb");
+        request.filters = {firebird, interbase, all};
     } else {
-        dialog.setDefaultSuffix(QStringLiteral("gdb"));
-        dialog.setNameFilters({interbase, firebird, all});
+        request.defaultSuffix = QStringLiteral("gdb");
+        request.filters = {interbase, firebird, all};
     }
 }
 
-bool BrowseExchangeFile(QFileDialog &dialog, QLineEdit &edit)
+bool BrowseExchangeFile(QWidget *parent, const FileRequest &question, QLineEdit &edit)
 {
+    FileRequest request = question;
     if (!ExtractServerName(edit.text()).isEmpty()) {
         ui::MessageService::information(QStringLiteral("Verzeichnisanzeige nur lokal möglich."));
         return false;
     }
-    if (LibraryRuntime::instance().runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (!edit.text().trimmed().isEmpty())
+        request.start = QFileInfo(edit.text().trimmed()).absolutePath();
+    const QStringList chosen = ChooseFiles(parent, request);
+    if (chosen.isEmpty())
         return false;
-    edit.setText(dialog.selectedFiles().constFirst());
+    edit.setText(chosen.constFirst());
     return true;
 }
 

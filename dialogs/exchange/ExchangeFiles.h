@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class QFileDialog;
 class QLineEdit;
 class QProgressBar;
+class QWidget;
 
 namespace data {
 class Connection;
@@ -14,18 +14,21 @@ class Connection;
 namespace dlg {
 
 class ExchangeTableGrid;
+struct FileRequest;
 
 // What the change-export and the change-import dialog share: the file
-// dialog for the exchange database, the refusal of the own collection, and
+// question for the exchange database, the refusal of the own collection, and
 // the grid of the tables that carry an EXPORT column.
 
-// The open-file dialog of both: filter and default extension as the system
-// version asks (".fdb" first on the versions that prefer it).
-void SetupExchangeFileDialog(QFileDialog &dialog);
+// The open-file question of both: a file that may still be to come, filter
+// and default extension as the system version asks (".fdb" first on the
+// versions that prefer it).
+void SetupExchangeFileRequest(FileRequest &request, const QString &title);
 
 // "Verzeichnisanzeige nur lokal möglich." for a path on a server; otherwise
-// the file dialog runs and its file goes into the edit. True when a file was chosen.
-bool BrowseExchangeFile(QFileDialog &dialog, QLineEdit &edit);
+// the file is asked for, starting in the folder of the edit's file, and goes
+// into the edit. True when a file was chosen.
+bool BrowseExchangeFile(QWidget *parent, const FileRequest &request, QLineEdit &edit);
 
 // Whether the file is the collection database itself, under any of its
 // spellings: the same real path (links resolved), "localhost:" in front,

@@ -3,6 +3,7 @@
 
 #include "dialogs/api/ShortString.h"
 #include "dialogs/api/SkarbDlg.h"
+#include "dialogs/backup/FileChoice.h"
 #include "dialogs/exchange/ExchangeArt.h"
 #include "dialogs/exchange/ExchangeWidgets.h"
 #include "dialogs/exchange/FormCheckimportDlg.h"
@@ -18,7 +19,6 @@
 #include "DialogTestSupport.h"
 #include "dlg_import_files.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -350,36 +350,31 @@ private slots:
         QFETCH(QString, start);
         QFETCH(bool, chosen);
         ui::MessageScript messages;
-        QString filter;
-        bool fileDialogShown = false;
+        dlg::FileChoiceScript files;
+        if (chosen)
+            files.answer({m_importFile});
         QString edited;
         bool listAgain = false;
-        callImport(m_collection, start == "server" ? QStringLiteral("srv:/data/changes.fdb") : m_lookupOnly,
-                   [&](TFormCheckimportDlg &form) {
-                       filter = form.dlgExport->nameFilters().value(0);
-                       dlgtest::whenModal([&](QDialog &dialog) {
-                           auto *files = qobject_cast<QFileDialog *>(&dialog);
-                           fileDialogShown = files != nullptr;
-                           if (files && chosen) {
-                               // Typed into the dialog's file name field, as a user would.
-                               if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                                   name->setText(m_importFile);
-                               dialog.accept();
-                           }
-                           // Never left open, whatever the dialog made of the name.
-                           if (dialog.isVisible())
-                               dialog.reject();
-                       });
-                       form.fcImageBtnDir->click();
-                       edited = form.DirectoryEdit->text();
-                       listAgain = form.TimerGetTableList->isActive();
-                       form.reject();
-                   });
-        QCOMPARE(filter, QStringLiteral("(*.gdb) InterBase Database (*.gdb)"));
-        QCOMPARE(fileDialogShown, start == "local");
-        if (start == "server")
+        const QString typed = start == "server" ? QStringLiteral("srv:/data/changes.fdb") : m_lookupOnly;
+        callImport(m_collection, typed, [&](TFormCheckimportDlg &form) {
+            form.fcImageBtnDir->click();
+            edited = form.DirectoryEdit->text();
+            listAgain = form.TimerGetTableList->isActive();
+            form.reject();
+        });
+        if (start == "server") {
+            QVERIFY(files.requests().isEmpty());
             QVERIFY(messages.texts().contains(QStringLiteral("Verzeichnisanzeige nur lokal möglich.")));
-        QCOMPARE(edited, chosen ? m_importFile : start == "server" ? QStringLiteral("srv:/data/changes.fdb") : m_lookupOnly);
+        } else {
+            QCOMPARE(files.requests().size(), 1);
+            const dlg::FileRequest &request = files.requests().constFirst();
+            // A name of a file still to come may be typed; the InterBase extension comes first here.
+            QCOMPARE(request.kind, dlg::FileRequest::Kind::AnyFile);
+            QCOMPARE(request.filters.value(0), QStringLiteral("(*.gdb) InterBase Database (*.gdb)"));
+            QCOMPARE(request.defaultSuffix, QStringLiteral("gdb"));
+            QCOMPARE(request.start, m_folder.dir().path());
+        }
+        QCOMPARE(edited, chosen ? m_importFile : typed);
         // The table list is read again in either case.
         QVERIFY(listAgain);
     }

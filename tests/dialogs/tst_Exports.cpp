@@ -15,6 +15,8 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
     QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowSkarbBackUpFromDLL"),
+    QStringLiteral("ShowSkarbRestoreFromDLL"),
     QStringLiteral("ShowAndGetImportGDBFileName"),
     QStringLiteral("ShowAndGetExportGDBFileName"),
     QStringLiteral("ExportKombinationen"),
@@ -22,8 +24,7 @@ const QStringList kBuiltExports = {
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
     QStringLiteral("ShowSkarbLookUpDialog"),   QStringLiteral("ShowStatistik"),
-    QStringLiteral("ShowSkarbRestoreFromDLL"),
-    QStringLiteral("ShowSkarbBackUpFromDLL"),  QStringLiteral("ShowProgOptionenFromDll"),
+    QStringLiteral("ShowProgOptionenFromDll"),
 };
 
 QString libraryFile()

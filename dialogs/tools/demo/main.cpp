@@ -4,21 +4,25 @@
 //   skarbdlg-demo ShowHelp [TEXT]            (no TEXT: the call gets no text)
 //   skarbdlg-demo ShowSkarbVersionsBox
 //   skarbdlg-demo ProgEndeDlg
+//   skarbdlg-demo ShowSkarbBackUpFromDLL DBPATH
+//   skarbdlg-demo ShowSkarbRestoreFromDLL DBPATH
 //   skarbdlg-demo ShowAndGetExportGDBFileName DATABASE [PASSWORD]
 //   skarbdlg-demo ShowAndGetImportGDBFileName DATABASE
 //   skarbdlg-demo ExportKombinationen
 //
 // Options: --sound N (the sound switch, default 0); --click NAME (clicks the
-// dialog's child of that object name once it is shown); --wait MS (waits that
-// long before the click, default 0); --after MS (waits that long after the
-// click before the screenshot and the answer, default 500); --shot FILE
-// (saves a PNG of the dialog); --top (the screenshot and the answer go to the
-// dialog the click opened over it, and the answer then closes both);
-// --keys NAME:KEY,KEY,... (before the screenshot, presses the keys on the
-// child of that name, or on the open popup menu; "Menu" asks the child for its
-// popup menu as the menu key does; other keys by their Qt names: Down, Right, Return);
-// --answer accept|cancel|none (how the dialog is answered, default none: it
-// waits for the user). The result is printed.
+// dialog's child of that object name once it is shown; given again, the next
+// click goes to the window on top then, MS later, so a click may open a
+// further window); --wait MS (waits that long before the first click, default
+// 0); --after MS (waits that long before the screenshot and the answer,
+// default 500); --keys NAME:KEY,KEY,... (before the screenshot, presses the
+// keys on the window on top's child of that name, or on the open popup menu;
+// "Menu" asks the child for its popup menu as the menu key does, other keys
+// go by their Qt names: Down, Right, Return); --shot FILE (saves a PNG of the window on top);
+// --screen (the PNG shows the whole screen); --answer accept|cancel|none (how
+// the window on top is answered, default none: it waits for the user; the
+// windows still open below it are then cancelled, so the call ends). The
+// result is printed.
 
 #include "dialogs/api/ShortString.h"
 #include "dialogs/api/SkarbDlg.h"
@@ -26,8 +30,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QDialog>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -37,6 +42,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -46,11 +52,11 @@ struct Options
     QString call;
     QStringList arguments;
     int sound = 0;
-    QString click;
+    QStringList clicks;
     int wait = 0;
     int after = 500;
-    bool top = false;
     QString keys;
+    bool screen = false;
     QString shot;
     QString answer = QStringLiteral("none");
 };
@@ -58,10 +64,11 @@ struct Options
 int usage()
 {
     std::fprintf(stderr, "usage: skarbdlg-demo ShowHelp [TEXT] | ShowSkarbVersionsBox | ProgEndeDlg\n"
+                         "       | ShowSkarbBackUpFromDLL DBPATH | ShowSkarbRestoreFromDLL DBPATH\n"
                          "       | ShowAndGetExportGDBFileName DATABASE [PASSWORD] | ShowAndGetImportGDBFileName DATABASE\n"
                          "       | ExportKombinationen\n"
-                         "       [--sound N] [--click NAME] [--wait MS] [--after MS] [--top] [--keys NAME:KEY,...]\n"
-                         "       [--shot FILE.png]\n"
+                         "       [--sound N] [--click NAME]... [--wait MS] [--after MS] [--keys NAME:KEY,...]\n"
+                         "       [--shot FILE.png] [--screen]\n"
                          "       [--answer accept|cancel|none]\n");
     return 2;
 }
@@ -88,15 +95,16 @@ bool parse(const QStringList &args, Options &options)
         } else if (arg == QLatin1String("--keys")) {
             if (!value(options.keys))
                 return false;
-        } else if (arg == QLatin1String("--top")) {
-            options.top = true;
         } else if (arg == QLatin1String("--after")) {
             if (!value(text))
                 return false;
             options.after = text.toInt();
         } else if (arg == QLatin1String("--click")) {
-            if (!value(options.click))
+            if (!value(text))
                 return false;
+            options.clicks.append(text);
+        } else if (arg == QLatin1String("--screen")) {
+            options.screen = true;
         } else if (arg == QLatin1String("--shot")) {
             if (!value(options.shot))
                 return false;
@@ -166,11 +174,13 @@ void pressKeys(QWidget &dialog, const QString &keys)
     }
 }
 
-void saveShot(QWidget &dialog, const QString &file)
+void saveShot(QWidget &dialog, const QString &file, bool wholeScreen)
 {
     QPixmap picture;
+    if (wholeScreen && dialog.screen())
+        picture = dialog.screen()->grabWindow(0);
     // On a real X server the screen shows the window as it is, shape and all.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && dialog.windowHandle())
+    if (picture.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && dialog.windowHandle())
         picture = dialog.windowHandle()->screen()->grabWindow(0, dialog.frameGeometry().x(), dialog.frameGeometry().y(),
                                                              dialog.frameGeometry().width(),
                                                              dialog.frameGeometry().height());
@@ -180,12 +190,24 @@ void saveShot(QWidget &dialog, const QString &file)
         std::fprintf(stderr, "skarbdlg-demo: cannot write %s\n", qPrintable(file));
 }
 
-void answer(QDialog &dialog, const QString &how)
+// The modal window on top now, else the call's own dialog.
+QDialog *topDialog(QDialog *fallback)
 {
-    if (how == QLatin1String("accept"))
-        dialog.accept();
-    else if (how == QLatin1String("cancel"))
-        dialog.reject();
+    auto *top = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    return top ? top : fallback;
+}
+
+// Cancels every modal window that is still open, one after the other, until
+// the call has returned.
+void cancelTheRest()
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            open->reject();
+    });
+    poll->start();
 }
 
 // Waits for the call's modal dialog, then clicks, waits, takes the picture and answers.
@@ -199,31 +221,38 @@ void hook(const Options &options)
             return;
         poll->stop();
         QPointer<QDialog> shown(dialog);
-        // The click may open a dialog of its own, whose modal loop runs inside the click.
-        QTimer::singleShot(options.wait, qApp, [shown, options] {
-            QTimer::singleShot(options.after, qApp, [shown, options] {
-                QPointer<QDialog> target = shown;
-                if (options.top)
-                    target = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        // Each click from the event loop, so one that opens a window of its
+        // own does not hold up the rest.
+        for (int i = 0; i < options.clicks.size(); ++i) {
+            QTimer::singleShot(options.wait + i * options.after, qApp, [shown, name = options.clicks[i]] {
+                if (QDialog *target = topDialog(shown))
+                    clickChild(*target, name);
+            });
+        }
+        const int last = options.wait + std::max(qsizetype(1), options.clicks.size()) * options.after;
+        QTimer::singleShot(last, qApp, [shown, options] {
+            QDialog *target = topDialog(shown);
+            if (!target)
+                return;
+            if (!options.keys.isEmpty()) {
+                pressKeys(*target, options.keys);
+                // What the keys opened or moved is painted before the picture.
+                QElapsedTimer painted;
+                painted.start();
+                while (painted.elapsed() < 300)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                target = topDialog(shown);
                 if (!target)
                     return;
-                if (!options.keys.isEmpty())
-                    pressKeys(*target, options.keys);
-                QTimer::singleShot(options.keys.isEmpty() ? 0 : 300, qApp, [shown, target, options] {
-                    if (!target)
-                        return;
-                    if (!options.shot.isEmpty())
-                        saveShot(*target, options.shot);
-                    answer(*target, options.answer);
-                    if (target != shown && shown)
-                        QTimer::singleShot(0, qApp, [shown, options] {
-                            if (shown)
-                                answer(*shown, options.answer);
-                        });
-                });
-            });
-            if (shown && !options.click.isEmpty())
-                clickChild(*shown, options.click);
+            }
+            if (!options.shot.isEmpty())
+                saveShot(*target, options.shot, options.screen);
+            if (options.answer == QLatin1String("accept"))
+                target->accept();
+            else if (options.answer == QLatin1String("cancel"))
+                target->reject();
+            if (options.answer != QLatin1String("none"))
+                cancelTheRest();
         });
     });
     poll->start();
@@ -248,6 +277,20 @@ int main(int argc, char **argv)
         std::printf("ShowSkarbVersionsBox\n");
     } else if (options.call == QLatin1String("ProgEndeDlg")) {
         std::printf("ProgEndeDlg: %d\n", ProgEndeDlg(options.sound));
+    } else if (options.call == QLatin1String("ShowSkarbBackUpFromDLL")
+               || options.call == QLatin1String("ShowSkarbRestoreFromDLL")) {
+        if (options.arguments.isEmpty())
+            return usage();
+        SkarbShortString dbPath = {};
+        SkarbShortString backupFile = {};
+        const QByteArray path = options.arguments.first().toUtf8().left(255);
+        dbPath[0] = static_cast<unsigned char>(path.size());
+        std::memcpy(dbPath + 1, path.constData(), size_t(path.size()));
+        const bool backup = options.call == QLatin1String("ShowSkarbBackUpFromDLL");
+        const int32_t result = backup ? ShowSkarbBackUpFromDLL(255, backupFile, dbPath)
+                                      : ShowSkarbRestoreFromDLL(255, backupFile, dbPath);
+        std::printf("%s: %d %.*s\n", qPrintable(options.call), int(result), int(backupFile[0]),
+                    reinterpret_cast<const char *>(backupFile + 1));
     } else if (options.call == QLatin1String("ShowAndGetExportGDBFileName") && !options.arguments.isEmpty()) {
         SkarbShortString file;
         const skarbdlg::ShortString password = skarbdlg::makeShortString(options.arguments.value(1));
