@@ -15,10 +15,11 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
     QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowStatistik"),
 };
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
-    QStringLiteral("ShowSkarbLookUpDialog"),   QStringLiteral("ShowStatistik"),
+    QStringLiteral("ShowSkarbLookUpDialog"),
     QStringLiteral("ShowAndGetImportGDBFileName"), QStringLiteral("ShowAndGetExportGDBFileName"),
     QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowSkarbRestoreFromDLL"),
     QStringLiteral("ShowSkarbBackUpFromDLL"),  QStringLiteral("ShowProgOptionenFromDll"),

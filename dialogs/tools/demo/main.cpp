@@ -4,6 +4,7 @@
 //   skarbdlg-demo ShowHelp [TEXT]            (no TEXT: the call gets no text)
 //   skarbdlg-demo ShowSkarbVersionsBox
 //   skarbdlg-demo ProgEndeDlg
+//   skarbdlg-demo ShowStatistik PASSWORD USER DBPATH OWNER
 //
 // Options: --sound N (the sound switch, default 0); --click NAME (clicks the
 // dialog's child of that object name once it is shown); --after MS (waits
@@ -11,6 +12,7 @@
 // (saves a PNG of the dialog); --answer accept|cancel|none (how the dialog is
 // answered, default none: it waits for the user). The result is printed.
 
+#include "dialogs/api/ShortString.h"
 #include "dialogs/api/SkarbDlg.h"
 
 #include <QAbstractButton>
@@ -41,6 +43,7 @@ struct Options
 int usage()
 {
     std::fprintf(stderr, "usage: skarbdlg-demo ShowHelp [TEXT] | ShowSkarbVersionsBox | ProgEndeDlg\n"
+                         "       | ShowStatistik PASSWORD USER DBPATH OWNER\n"
                          "       [--sound N] [--click NAME] [--after MS] [--shot FILE.png] [--answer accept|cancel|none]\n");
     return 2;
 }
@@ -162,6 +165,10 @@ int main(int argc, char **argv)
         std::printf("ShowSkarbVersionsBox\n");
     } else if (options.call == QLatin1String("ProgEndeDlg")) {
         std::printf("ProgEndeDlg: %d\n", ProgEndeDlg(options.sound));
+    } else if (options.call == QLatin1String("ShowStatistik") && options.arguments.size() == 4) {
+        const auto in = [&](int i) { return skarbdlg::makeShortString(options.arguments[i]); };
+        const skarbdlg::ShortString password = in(0), user = in(1), path = in(2), owner = in(3);
+        std::printf("ShowStatistik: %d\n", ShowStatistik(password.data(), user.data(), path.data(), owner.data()));
     } else {
         return usage();
     }
