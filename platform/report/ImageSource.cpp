@@ -17,12 +17,13 @@ quint64 nextSerial()
 
 } // namespace
 
-std::shared_ptr<const ImageSource> ImageSource::fromData(QByteArray data, Decoder decoder)
+std::shared_ptr<const ImageSource> ImageSource::fromData(QByteArray data, Decoder decoder, Prescaler prescaler)
 {
     auto source = std::shared_ptr<ImageSource>(new ImageSource);
     source->m_serial = nextSerial();
     source->m_data = std::move(data);
     source->m_decoder = std::move(decoder);
+    source->m_prescaler = std::move(prescaler);
     return source;
 }
 
@@ -43,6 +44,11 @@ QImage ImageSource::decode() const
     if (m_decoder)
         return m_decoder(m_data);
     return QImage::fromData(m_data);
+}
+
+QImage ImageSource::prescale(const QImage& image, QSize target) const
+{
+    return m_prescaler ? m_prescaler(image, target) : prescaled(image, target);
 }
 
 QString ImageSource::dataFormat() const
@@ -124,7 +130,7 @@ QImage PictureCache::prepared(const ImageSource& source, QSize target)
         full = *decoded;
     else
         full = source.decode();
-    const QImage image = prescaled(full, target);
+    const QImage image = source.prescale(full, target);
     insert(source.serial(), target, image);
     return image;
 }

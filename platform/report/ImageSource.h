@@ -17,9 +17,12 @@ class ImageSource {
 public:
     using Decoder = std::function<QImage(const QByteArray& data)>;
     using Producer = std::function<QImage()>;
+    // Reduces the decoded picture for a target size in device pixels.
+    using Prescaler = std::function<QImage(const QImage& image, QSize target)>;
 
-    // Bytes decoded by the decoder, or by Qt's image readers when there is none.
-    static std::shared_ptr<const ImageSource> fromData(QByteArray data, Decoder decoder = {});
+    // Bytes decoded by the decoder, or by Qt's image readers when there is
+    // none; reduced for the outputs by the prescaler, or by prescaled().
+    static std::shared_ptr<const ImageSource> fromData(QByteArray data, Decoder decoder = {}, Prescaler prescaler = {});
     static std::shared_ptr<const ImageSource> fromProducer(Producer producer);
 
     // Names the source in caches; unique for the program's run.
@@ -31,12 +34,15 @@ public:
     QImage decode() const;
     // The file type of the bytes by their first bytes ("jpg", "gif", "png", "bmp"), empty otherwise.
     QString dataFormat() const;
+    // The decoded picture reduced for a target of that size.
+    QImage prescale(const QImage& image, QSize target) const;
 
 private:
     ImageSource() = default;
     quint64 m_serial = 0;
     QByteArray m_data;
     Decoder m_decoder;
+    Prescaler m_prescaler;
     Producer m_producer;
 };
 
