@@ -34,37 +34,37 @@ void styleText(report::TextItem &text, unsigned style)
         text.setFrame(report::FrameLines::bottomLine());
 }
 
-std::unique_ptr<report::Item> makeItem(const reportlayout::Item &spec, data::DataSet *dataSet)
+std::unique_ptr<report::Item> makeItem(const reportlayout::Item &line, data::DataSet *dataSet)
 {
-    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+    const QString text = QString::fromUtf8(line.text ? line.text : "");
     std::unique_ptr<report::Item> item;
-    switch (spec.kind) {
+    switch (line.kind) {
     case Kind::Caption:
     case Kind::YesNo: {
         auto label = std::make_unique<report::Label>(text);
-        styleText(*label, spec.style);
+        styleText(*label, line.style);
         // A caption is as wide as its text, as the designer's labels were.
-        label->setAutoSize(!(spec.style & Title));
+        label->setAutoSize(!(line.style & Title));
         item = std::move(label);
         break;
     }
     case Kind::Value: {
         auto value = std::make_unique<report::FieldText>(text);
-        styleText(*value, spec.style);
+        styleText(*value, line.style);
         value->setDataSet(dataSet);
         item = std::move(value);
         break;
     }
     case Kind::Expression: {
         auto expr = std::make_unique<report::Expr>(text);
-        styleText(*expr, spec.style);
+        styleText(*expr, line.style);
         expr->setDataSet(dataSet);
         item = std::move(expr);
         break;
     }
     case Kind::Memo: {
         auto memo = std::make_unique<report::Memo>();
-        styleText(*memo, spec.style);
+        styleText(*memo, line.style);
         item = std::move(memo);
         break;
     }
@@ -79,7 +79,7 @@ std::unique_ptr<report::Item> makeItem(const reportlayout::Item &spec, data::Dat
     }
     case Kind::PageNumber: {
         auto page = std::make_unique<report::SysData>(report::SysDataKind::PageNumber, QStringLiteral("Seite "));
-        styleText(*page, spec.style);
+        styleText(*page, line.style);
         page->setAlignment(report::TextAlign::Right);
         page->setAlignToBand(true);
         item = std::move(page);
@@ -87,13 +87,13 @@ std::unique_ptr<report::Item> makeItem(const reportlayout::Item &spec, data::Dat
     }
     case Kind::PrintedAt: {
         auto printed = std::make_unique<report::SysData>(report::SysDataKind::DateTime);
-        styleText(*printed, spec.style);
+        styleText(*printed, line.style);
         item = std::move(printed);
         break;
     }
     }
-    item->setName(QString::fromLatin1(spec.name));
-    item->setGeometry(spec.left, spec.top, spec.width, spec.height > 0 ? spec.height : kLineHeight);
+    item->setName(QString::fromLatin1(line.name));
+    item->setGeometry(line.left, line.top, line.width, line.height > 0 ? line.height : kLineHeight);
     return item;
 }
 
@@ -126,8 +126,8 @@ report::Band &TDetailReport::addLayoutBand(report::BandType type, double height,
     report::Band &band = addBand(type, height);
     band.setHeight(height);
     band.setLineBelow(lineBelow);
-    for (const reportlayout::Item &spec : items)
-        band.addItem(makeItem(spec, dataSet()));
+    for (const reportlayout::Item &line : items)
+        band.addItem(makeItem(line, dataSet()));
     return band;
 }
 
