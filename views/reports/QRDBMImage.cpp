@@ -1,6 +1,7 @@
 #include "views/reports/QRDBMImage.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/report/ImageSource.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ApplicationObject.h"
 #include "views/picture/Metafile.h"
@@ -8,7 +9,6 @@
 #include "views/picture/QtCodecs.h"
 #include "views/picture/Resampler.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -18,6 +18,11 @@ picture::JpegDecoder &outputDecoder()
 {
     static picture::JpegDecoder decoder;
     return decoder;
+}
+
+QImage bellResize(const QImage &image, QSize size)
+{
+    return picture::Resample(image, size, picture::ResampleFilter::Bell);
 }
 
 } // namespace
@@ -73,23 +78,12 @@ std::shared_ptr<const report::ImageSource> TQRDBMImage::pictureSource()
         }
     }
     // Decoded only when an output draws it, and reduced for its device.
-    return report::ImageSource::fromData(std::move(blob), DecodeReportPicture, PrescaleForPrinting);
-}
-
-QSize PrescaleFactors(QSize bitmap, QSize rectangle)
-{
-    if (bitmap.isEmpty() || rectangle.isEmpty())
-        return QSize(1, 1);
-    return QSize(std::max(1, bitmap.width() / rectangle.width()), std::max(1, bitmap.height() / rectangle.height()));
+    return report::ImageSource::fromData(std::move(blob), DecodeReportPicture, bellResize);
 }
 
 QImage PrescaleForPrinting(const QImage &bitmap, QSize rectangle)
 {
-    const QSize factors = PrescaleFactors(bitmap.size(), rectangle);
-    if (factors.width() <= 1 && factors.height() <= 1)
-        return bitmap;
-    const QSize size(rectangle.width() * factors.width(), rectangle.height() * factors.height());
-    return picture::Resample(bitmap, size, picture::ResampleFilter::Bell);
+    return report::prescaled(bitmap, rectangle, bellResize);
 }
 
 QImage DecodeReportPicture(const QByteArray &blob)

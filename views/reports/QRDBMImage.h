@@ -47,13 +47,10 @@ private:
     picture::JpegDecoder m_jpegCheck;
 };
 
-// The whole-number factors by which a bitmap is larger than the rectangle it
-// is printed into (bitmap size div rectangle size); a direction in which the
-// bitmap is smaller counts 1.
-QSize PrescaleFactors(QSize bitmap, QSize rectangle);
-// The bitmap as it goes to the printer for that rectangle: resampled with
-// the Bell filter to (rectangle × factors) when a factor is above 1, else
-// unchanged.
+// The bitmap as it goes to the printer for a rectangle of that size in device
+// pixels: at least twice as large in a direction, it is resampled with the
+// Bell filter to the largest whole multiples of the rectangle (a direction in
+// which it is smaller counts 1); otherwise it is left as it is.
 QImage PrescaleForPrinting(const QImage &bitmap, QSize rectangle);
 // The picture a blob holds, as reports print it: recognised by its first
 // bytes, a JPEG in at most 256 colours, a metafile rendered on white. Null

@@ -91,26 +91,23 @@ private slots:
     {
         QTest::addColumn<QSize>("bitmap");
         QTest::addColumn<QSize>("rectangle");
-        QTest::addColumn<QSize>("factors");
         QTest::addColumn<QSize>("printed");
-        QTest::newRow("large scan") << QSize(2400, 3600) << QSize(756, 1155) << QSize(3, 3) << QSize(2268, 3465);
-        QTest::newRow("smaller than twice the box") << QSize(600, 900) << QSize(756, 1155) << QSize(1, 1)
-                                                    << QSize(600, 900);
-        QTest::newRow("just below twice") << QSize(1511, 2309) << QSize(756, 1155) << QSize(1, 1) << QSize(1511, 2309);
-        QTest::newRow("exactly twice") << QSize(1512, 2310) << QSize(756, 1155) << QSize(2, 2) << QSize(1512, 2310);
+        // Factors 3 and 3.
+        QTest::newRow("large scan") << QSize(2400, 3600) << QSize(756, 1155) << QSize(2268, 3465);
+        QTest::newRow("smaller than twice the box") << QSize(600, 900) << QSize(756, 1155) << QSize(600, 900);
+        QTest::newRow("just below twice") << QSize(1511, 2309) << QSize(756, 1155) << QSize(1511, 2309);
+        QTest::newRow("exactly twice") << QSize(1512, 2310) << QSize(756, 1155) << QSize(1512, 2310);
         // Smaller than the box in one direction: that direction counts 1, the
         // picture is not reduced to nothing.
-        QTest::newRow("wide and low") << QSize(2400, 500) << QSize(756, 1155) << QSize(3, 1) << QSize(2268, 1155);
-        QTest::newRow("narrow and tall") << QSize(300, 3600) << QSize(756, 1155) << QSize(1, 3) << QSize(756, 3465);
+        QTest::newRow("wide and low") << QSize(2400, 500) << QSize(756, 1155) << QSize(2268, 1155);
+        QTest::newRow("narrow and tall") << QSize(300, 3600) << QSize(756, 1155) << QSize(756, 3465);
     }
 
     void prescale()
     {
         QFETCH(QSize, bitmap);
         QFETCH(QSize, rectangle);
-        QFETCH(QSize, factors);
         QFETCH(QSize, printed);
-        QCOMPARE(PrescaleFactors(bitmap, rectangle), factors);
         QImage image(bitmap, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         const QImage result = PrescaleForPrinting(image, rectangle);
