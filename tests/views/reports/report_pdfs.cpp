@@ -31,16 +31,36 @@
 
 namespace {
 
-// Runs the report into its pages, then writes them: the two times apart.
-void writePdf(const char *name, report::Report &report, const QString &file)
+// The bare reading the report cannot do without: every record of its data
+// set with the display text of each field and the bytes of each blob.
+double readAll(data::DataSet &dataSet)
 {
     QElapsedTimer timer;
     timer.start();
+    qsizetype bytes = 0;
+    for (dataSet.first(); !dataSet.eof(); dataSet.next())
+        for (int i = 0; i < dataSet.fieldCount(); ++i) {
+            const data::Field &field = dataSet.fieldAt(i);
+            bytes += field.isBlob() ? field.asBytes().size() : field.displayText().size();
+        }
+    return bytes >= 0 ? double(timer.elapsed()) / 1000.0 : 0.0;
+}
+
+// Runs the report into its pages, then writes them: the two times apart, and
+// the run against the bare reading of its records.
+void writePdf(const char *name, report::Report &report, data::DataSet *dataSet, const QString &file)
+{
+    const double bare = dataSet ? readAll(*dataSet) : 0.0;
+    QElapsedTimer timer;
+    timer.start();
     const std::shared_ptr<const report::Document> document = report.prepare();
-    const qint64 prepared = timer.restart();
+    const double prepared = double(timer.restart()) / 1000.0;
     report::PdfExport().write(*document, file);
-    std::printf("%-12s %6d pages  run %7.1f s  PDF %7.1f s\n", name, document->pageCount(), double(prepared) / 1000.0,
+    std::printf("%-12s %6d pages  run %7.1f s  PDF %7.1f s", name, document->pageCount(), prepared,
                 double(timer.elapsed()) / 1000.0);
+    if (bare > 0.05)
+        std::printf("  reading alone %6.1f s (run / reading %.2f)", bare, prepared / bare);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -85,29 +105,29 @@ int main(int argc, char **argv)
             table->setFiltered(true);
         }
 
-    const auto write = [&](const char *name, report::Report &report) {
+    const auto write = [&](const char *name, report::Report &report, data::DataSet *dataSet) {
         if (!only.isEmpty() && !only.contains(QLatin1String(name)))
             return;
-        writePdf(name, report, out.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf")));
+        writePdf(name, report, dataSet, out.filePath(QString::fromLatin1(name) + QStringLiteral(".pdf")));
     };
     TSerienDruck serien;
-    write("serien", serien);
+    write("serien", serien, serien.dataSet());
     TPRINTHEFTE hefte;
-    write("hefte", hefte);
+    write("hefte", hefte, hefte.dataSet());
     TPrnGeschichten geschichten;
-    write("geschichten", geschichten);
+    write("geschichten", geschichten, geschichten.dataSet());
     TKuenstlerdruck kuenstler;
-    write("kuenstler", kuenstler);
+    write("kuenstler", kuenstler, kuenstler.dataSet());
     TPrintHelden helden;
-    write("helden", helden);
+    write("helden", helden, helden.dataSet());
     TPrintZubehoer zubehoer;
-    write("zubehoer", zubehoer);
+    write("zubehoer", zubehoer, zubehoer.dataSet());
     TQuickReportHefteBilder galerie;
     galerie.SetDataSet(dm.TblHefte);
-    write("galerie", galerie.QuickRepPictures);
+    write("galerie", galerie.QuickRepPictures, dm.TblHefte);
     TPRNStatistik statistik;
     if (!statistik.FillStatistik(database, CurrentOwner, AdminPassword, QStringLiteral("SYSDBA")))
         return 1;
-    write("statistik", statistik);
+    write("statistik", statistik, nullptr);
     return 0;
 }
