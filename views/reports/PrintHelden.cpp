@@ -14,6 +14,7 @@ TPrintHelden *PrintHelden = nullptr;
 
 namespace {
 
+constexpr double kBandHeight = 56.4;
 constexpr double kMemoLeft = 38.1;
 constexpr double kMemoWidth = 150.5;
 constexpr double kMemoHeight = 18.3;
@@ -40,7 +41,7 @@ TPrintHelden::TPrintHelden(QObject *owner, data::DataSet *dataSet)
                   },
                   true);
     report::Band &detail = addLayoutBand(
-        BandType::Detail, 56.4,
+        BandType::Detail, kBandHeight,
         {
             {Kind::Expression, "QRExprName", "[NAME]", 0.0, 0.0, 55.8},
             {Kind::Picture, "QRDBMImageHeld", "BILD", 1.1, 4.8, 34.4, 46.8},
@@ -61,12 +62,16 @@ TPrintHelden::TPrintHelden(QObject *owner, data::DataSet *dataSet)
     QRDBMImageHeld = item<TQRDBMImage>("QRDBMImageHeld");
 }
 
-void TPrintHelden::DetailBand1BeforePrint(report::Band &, bool &print)
+void TPrintHelden::DetailBand1BeforePrint(report::Band &band, bool &print)
 {
     ConvertMemos(print);
     if (!print)
         return;
-    const double growth = std::max(0.0, textHeight(*QRDBRichTextquerverweise) - kMemoHeight);
-    QRLabelBeschreibung->setTop(kDescriptionLabelTop + growth);
-    QRDBRichTextBeschreibung->setTop(kDescriptionTop + growth);
+    const double references = std::max(0.0, textHeight(*QRDBRichTextquerverweise) - kMemoHeight);
+    const double description = std::max(0.0, textHeight(*QRDBRichTextBeschreibung) - kMemoHeight);
+    QRLabelBeschreibung->setTop(kDescriptionLabelTop + references);
+    QRDBRichTextBeschreibung->setTop(kDescriptionTop + references);
+    // The band grows by the larger of the two memos' growths by itself; the
+    // description's move adds the smaller one when both grow.
+    band.setHeight(kBandHeight + std::min(references, description));
 }

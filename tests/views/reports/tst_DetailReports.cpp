@@ -157,6 +157,8 @@ class TestDetailReports : public QObject
         db.exec(hero, {QStringLiteral("Kapitän Blitz"), QByteArray("Siehe Donner"), QByteArray("Schnell")});
         db.exec(hero, {QStringLiteral("Lange Liste"), numberedLines(QStringLiteral("Verweis"), 12).toLatin1(),
                        QByteArray("Ganz unten")});
+        db.exec(hero, {QStringLiteral("Viel Text"), numberedLines(QStringLiteral("Bezug"), 12).toLatin1(),
+                       numberedLines(QStringLiteral("Beschrieben"), 10).toLatin1()});
 
         db.exec(QStringLiteral("INSERT INTO ZUBEHOER (OWNER, KATEGORIE, BEZEICHNUNG, HERSTELLER, ARTIKELNR, LADENPREIS, "
                                "VORHANDEN, BESONDERHEITEN) VALUES ('0001', 'Figur', 'Figur Blitz', 'Spielwaren AG', 'A-17', "
@@ -443,6 +445,15 @@ private slots:
         QVERIFY(last && label && memo);
         QVERIFY(label->top >= last->top + last->height - kTolerance);
         QVERIFY(memo->top > label->top);
+        // Both memos long: the band holds the description's last line.
+        const BandRun *both = detailBandWith(*document, QStringLiteral("Viel Text"), &page);
+        const TextRun *lastDescription = reporttest::findText(*page, *both, QStringLiteral("Beschrieben 10"));
+        const TextRun *lastReference = reporttest::findText(*page, *both, QStringLiteral("Bezug 12"));
+        const TextRun *firstDescription = reporttest::findText(*page, *both, QStringLiteral("Beschrieben 1"));
+        QVERIFY(lastDescription && lastReference && firstDescription);
+        QVERIFY(firstDescription->top > lastReference->top + lastReference->height);
+        QVERIFY(lastDescription->top + lastDescription->height <= both->top + both->height + kTolerance);
+        QVERIFY(both->height < 56.4f + 12 * 3.5f + 10 * 3.5f);
         // A short cross reference leaves the description at its place.
         const BandRun *shortBand = detailBandWith(*document, QStringLiteral("Kapitän Blitz"), &page);
         const TextRun *shortLabel = reporttest::findText(*page, *shortBand, QStringLiteral("Beschreibung"));
