@@ -3,16 +3,18 @@
 #include "platform/data/DataSet.h"
 #include "platform/report/ImageSource.h"
 #include "platform/report/Report.h"
+#include "platform/report/Units.h"
 #include "platform/widgets/ApplicationObject.h"
 #include "views/picture/Metafile.h"
 #include "views/picture/PictureFormat.h"
 #include "views/picture/QtCodecs.h"
 #include "views/picture/Resampler.h"
 
-
 namespace {
 
 constexpr int kReportColours = 256;
+// A new picture is 105 × 105 layout pixels.
+constexpr double kDefaultSize = report::pixelsToMm(105);
 
 picture::JpegDecoder &outputDecoder()
 {
@@ -32,6 +34,7 @@ TQRDBMImage::TQRDBMImage()
     setStretch(false);
     setCenter(true);
     setColour(Qt::white);
+    setGeometry(0, 0, kDefaultSize, kDefaultSize);
     sourceProvider = [this](report::Image &) { return pictureSource(); };
 }
 
