@@ -15,6 +15,7 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
     QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowStatistik"),
     QStringLiteral("ShowSkarbBackUpFromDLL"),
     QStringLiteral("ShowSkarbRestoreFromDLL"),
     QStringLiteral("ShowAndGetImportGDBFileName"),
@@ -23,7 +24,7 @@ const QStringList kBuiltExports = {
 };
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
-    QStringLiteral("ShowSkarbLookUpDialog"),   QStringLiteral("ShowStatistik"),
+    QStringLiteral("ShowSkarbLookUpDialog"),
     QStringLiteral("ShowProgOptionenFromDll"),
 };
 

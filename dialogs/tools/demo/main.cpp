@@ -4,6 +4,7 @@
 //   skarbdlg-demo ShowHelp [TEXT]            (no TEXT: the call gets no text)
 //   skarbdlg-demo ShowSkarbVersionsBox
 //   skarbdlg-demo ProgEndeDlg
+//   skarbdlg-demo ShowStatistik PASSWORD USER DBPATH OWNER
 //   skarbdlg-demo ShowSkarbBackUpFromDLL DBPATH
 //   skarbdlg-demo ShowSkarbRestoreFromDLL DBPATH
 //   skarbdlg-demo ShowAndGetExportGDBFileName DATABASE [PASSWORD]
@@ -65,6 +66,7 @@ int usage()
 {
     std::fprintf(stderr, "usage: skarbdlg-demo ShowHelp [TEXT] | ShowSkarbVersionsBox | ProgEndeDlg\n"
                          "       | ShowSkarbBackUpFromDLL DBPATH | ShowSkarbRestoreFromDLL DBPATH\n"
+                         "       | ShowStatistik PASSWORD USER DBPATH OWNER\n"
                          "       | ShowAndGetExportGDBFileName DATABASE [PASSWORD] | ShowAndGetImportGDBFileName DATABASE\n"
                          "       | ExportKombinationen\n"
                          "       [--sound N] [--click NAME]... [--wait MS] [--after MS] [--keys NAME:KEY,...]\n"
@@ -277,6 +279,10 @@ int main(int argc, char **argv)
         std::printf("ShowSkarbVersionsBox\n");
     } else if (options.call == QLatin1String("ProgEndeDlg")) {
         std::printf("ProgEndeDlg: %d\n", ProgEndeDlg(options.sound));
+    } else if (options.call == QLatin1String("ShowStatistik") && options.arguments.size() == 4) {
+        const auto in = [&](int i) { return skarbdlg::makeShortString(options.arguments[i]); };
+        const skarbdlg::ShortString password = in(0), user = in(1), path = in(2), owner = in(3);
+        std::printf("ShowStatistik: %d\n", ShowStatistik(password.data(), user.data(), path.data(), owner.data()));
     } else if (options.call == QLatin1String("ShowSkarbBackUpFromDLL")
                || options.call == QLatin1String("ShowSkarbRestoreFromDLL")) {
         if (options.arguments.isEmpty())
