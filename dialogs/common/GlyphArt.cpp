@@ -2,6 +2,7 @@
 
 #include "dialogs/art/DialogArt.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -10,6 +11,15 @@
 namespace dlg::art {
 
 namespace {
+
+QFont labelFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 
 // The symbols live on a 100 x 100 grid; strokes are white and round.
 void drawSymbol(QPainter &p, Symbol symbol)
@@ -110,6 +120,63 @@ void drawSymbol(QPainter &p, Symbol symbol)
 }
 
 } // namespace
+
+QPixmap panelBackground(QSize size, const QString &title, const QList<BackgroundLabel> &labels,
+                        const QList<QRect> &wells)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(QPointF(0, 0), QSizeF(size));
+
+    // A dark steel panel with a yellow inner rim and the comic ink outline.
+    QPainterPath panel;
+    panel.addRoundedRect(r.adjusted(3, 3, -3, -3), 28, 28);
+    QLinearGradient steel(r.topLeft(), r.bottomRight());
+    steel.setColorAt(0, QColor(52, 58, 72));
+    steel.setColorAt(1, QColor(18, 20, 28));
+    p.fillPath(panel, steel);
+    p.save();
+    p.setClipPath(panel);
+    // Fine diagonal hatching, as printed shading.
+    p.setPen(QPen(QColor(255, 255, 255, 10), 1));
+    for (int x = -size.height(); x < size.width(); x += 7)
+        p.drawLine(QPointF(x, 0), QPointF(x + size.height(), size.height()));
+    p.restore();
+    p.setPen(QPen(inkColour(), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(panel);
+    p.setPen(QPen(comicYellow(), 2));
+    p.drawRoundedRect(r.adjusted(10, 10, -10, -10), 22, 22);
+
+    // The title on a banner.
+    const QRectF banner(30, 22, size.width() - 60, 44);
+    p.setPen(QPen(inkColour(), 3));
+    p.setBrush(comicYellow());
+    p.drawRoundedRect(banner, 8, 8);
+    p.setFont(labelFont(26, true));
+    p.setPen(inkColour());
+    p.drawText(banner, Qt::AlignCenter, title);
+
+    for (const QRect &well : wells) {
+        p.setPen(QPen(QColor(0, 0, 0, 160), 2));
+        p.setBrush(QColor(67, 67, 67));
+        p.drawRoundedRect(QRectF(well).adjusted(-3, -3, 3, 3), 4, 4);
+    }
+
+    for (const BackgroundLabel &label : labels) {
+        p.setFont(labelFont(label.heading ? 17 : 14, label.heading));
+        p.setPen(label.heading ? comicYellow() : QColor(235, 235, 235));
+        p.drawText(label.place, Qt::AlignLeft | Qt::AlignVCenter, label.text);
+        if (label.heading) {
+            p.setPen(QPen(comicYellow(), 1.5));
+            p.drawLine(QPointF(label.place.left(), label.place.bottom() + 2),
+                       QPointF(label.place.right(), label.place.bottom() + 2));
+        }
+    }
+    return pixmap;
+}
 
 QPixmap symbolGlyph(Symbol symbol, int size, const QColor &face)
 {

@@ -1,12 +1,29 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
+#include <QString>
 
-// Button pictures and small animations of the pick-list editor, the options
-// dialog and the error-file editor, drawn by code in the library's comic look.
+// Backgrounds, button pictures and small animations of the pick-list editor,
+// the options dialog and the error-file editor, drawn by code in the
+// library's comic look.
 namespace dlg::art {
+
+// A text that a background carries: a heading or the label of a control.
+struct BackgroundLabel
+{
+    QString text;
+    QRect place;
+    bool heading = false;
+};
+
+// A dialog's background: a framed steel panel with its title on a banner and
+// the labels of its controls; fields and grids lie in dark wells at the given places.
+QPixmap panelBackground(QSize size, const QString &title, const QList<BackgroundLabel> &labels,
+                        const QList<QRect> &wells);
 
 enum class Symbol {
     Plus,     // insert

@@ -152,7 +152,7 @@ TFRMProgOptionen::TFRMProgOptionen(const QString &ownerCode, QWidget *parent)
     setObjectName(QStringLiteral("FRMProgOptionen"));
     setWindowTitle(QStringLiteral("Programmoptionen"));
     const QList<QRect> wells{kSlideShowField, kSearchField, kWeekField, kBackgroundField, kDatabaseField};
-    setSkin(art::optionsBackground(kSize, windowTitle(), backgroundLabels(), wells));
+    setSkin(art::panelBackground(kSize, windowTitle(), backgroundLabels(), wells));
 
     LabelOwner = new QLabel(QStringLiteral("Owner :"), this);
     LabelOwner->setObjectName(QStringLiteral("LabelOwner"));

@@ -15,11 +15,12 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
     QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowSkarbLookUpDialog"),
     QStringLiteral("ShowProgOptionenFromDll"),
 };
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
-    QStringLiteral("ShowSkarbLookUpDialog"),   QStringLiteral("ShowStatistik"),
+    QStringLiteral("ShowStatistik"),
     QStringLiteral("ShowAndGetImportGDBFileName"), QStringLiteral("ShowAndGetExportGDBFileName"),
     QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowSkarbRestoreFromDLL"),
     QStringLiteral("ShowSkarbBackUpFromDLL"),
