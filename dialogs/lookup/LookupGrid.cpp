@@ -100,6 +100,11 @@ LookupGrid::LookupGrid(QWidget *parent)
     palette.setColor(QPalette::Base, BackgroundColour());
     palette.setColor(QPalette::Window, BackgroundColour());
     m_view->setPalette(palette);
+    m_view->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: rgb(67, 67, 67); width: 14px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgb(150, 150, 150); min-height: 20px; border-radius: 4px; margin: 2px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
 

@@ -4,13 +4,17 @@
 //   skarbdlg-demo ShowHelp [TEXT]            (no TEXT: the call gets no text)
 //   skarbdlg-demo ShowSkarbVersionsBox
 //   skarbdlg-demo ProgEndeDlg
+//   skarbdlg-demo ShowSkarbLookUpDialog DATABASE
+//   skarbdlg-demo ShowProgOptionenFromDll [OWNER]
 //
 // Options: --sound N (the sound switch, default 0); --click NAME (clicks the
 // dialog's child of that object name once it is shown); --after MS (waits
 // that long before the screenshot and the answer, default 500); --shot FILE
-// (saves a PNG of the dialog); --answer accept|cancel|none (how the dialog is
-// answered, default none: it waits for the user). The result is printed.
+// (saves a PNG of the dialog, or of the one the click opened over it);
+// --answer accept|cancel|none (how the dialogs are answered, default none:
+// it waits for the user). The result is printed.
 
+#include "dialogs/api/ShortString.h"
 #include "dialogs/api/SkarbDlg.h"
 
 #include <QAbstractButton>
@@ -41,6 +45,7 @@ struct Options
 int usage()
 {
     std::fprintf(stderr, "usage: skarbdlg-demo ShowHelp [TEXT] | ShowSkarbVersionsBox | ProgEndeDlg\n"
+                         "       | ShowSkarbLookUpDialog DATABASE | ShowProgOptionenFromDll [OWNER]\n"
                          "       [--sound N] [--click NAME] [--after MS] [--shot FILE.png] [--answer accept|cancel|none]\n");
     return 2;
 }
@@ -126,18 +131,29 @@ void hook(const Options &options)
         if (!dialog || !dialog->isVisible())
             return;
         poll->stop();
-        if (!options.click.isEmpty())
-            clickChild(*dialog, options.click);
         QPointer<QDialog> shown(dialog);
+        // The click may open a dialog of its own: it runs after the hook, not inside it.
+        if (!options.click.isEmpty())
+            QTimer::singleShot(0, qApp, [shown, options] {
+                if (shown)
+                    clickChild(*shown, options.click);
+            });
         QTimer::singleShot(options.after, qApp, [shown, options] {
             if (!shown)
                 return;
+            QPointer<QDialog> top(qobject_cast<QDialog *>(QApplication::activeModalWidget()));
+            if (!top)
+                top = shown;
             if (!options.shot.isEmpty())
-                saveShot(*shown, options.shot);
-            if (options.answer == QLatin1String("accept"))
-                shown->accept();
-            else if (options.answer == QLatin1String("cancel"))
-                shown->reject();
+                saveShot(*top, options.shot);
+            for (const QPointer<QDialog> &answered : {top, shown}) {
+                if (!answered)
+                    continue;
+                if (options.answer == QLatin1String("accept"))
+                    answered->accept();
+                else if (options.answer == QLatin1String("cancel"))
+                    answered->reject();
+            }
         });
     });
     poll->start();
@@ -162,6 +178,14 @@ int main(int argc, char **argv)
         std::printf("ShowSkarbVersionsBox\n");
     } else if (options.call == QLatin1String("ProgEndeDlg")) {
         std::printf("ProgEndeDlg: %d\n", ProgEndeDlg(options.sound));
+    } else if (options.call == QLatin1String("ShowSkarbLookUpDialog") && options.arguments.size() == 1) {
+        const skarbdlg::ShortString path = skarbdlg::makeShortString(options.arguments.first());
+        ShowSkarbLookUpDialog(options.sound, path.data());
+        std::printf("ShowSkarbLookUpDialog\n");
+    } else if (options.call == QLatin1String("ShowProgOptionenFromDll")) {
+        const QByteArray owner = options.arguments.value(0, QStringLiteral("0001")).toUtf8();
+        ShowProgOptionenFromDll(owner.constData());
+        std::printf("ShowProgOptionenFromDll\n");
     } else {
         return usage();
     }
