@@ -1,5 +1,6 @@
 #include "dialogs/erredit/FrmErrEdit.h"
 
+#include "dialogs/common/CloseQuery.h"
 #include "dialogs/common/FrameAnimator.h"
 #include "dialogs/common/GlyphArt.h"
 #include "dialogs/erredit/GradientCaption.h"
@@ -359,14 +360,7 @@ bool TFrmErrEdit::FormCloseQuery()
 
 void TFrmErrEdit::done(int result)
 {
-    // A terminating library ends its windows without questions.
-    bool mayClose = LibraryRuntime::instance().isTerminating();
-    try {
-        mayClose = mayClose || FormCloseQuery();
-    } catch (...) {
-        reportLibraryError();
-    }
-    if (mayClose)
+    if (MayClose([this] { return FormCloseQuery(); }))
         QDialog::done(result);
 }
 

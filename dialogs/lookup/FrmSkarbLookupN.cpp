@@ -1,6 +1,7 @@
 #include "dialogs/lookup/FrmSkarbLookupN.h"
 
 #include "dialogs/art/DialogArt.h"
+#include "dialogs/common/CloseQuery.h"
 #include "dialogs/common/GlyphArt.h"
 #include "dialogs/frame/ExportEdge.h"
 #include "dialogs/frame/LibraryRuntime.h"
@@ -582,14 +583,7 @@ bool TFrmSkarbLookupN::FormCloseQuery()
 
 void TFrmSkarbLookupN::done(int result)
 {
-    // A terminating library ends its dialogs without questions.
-    bool mayClose = LibraryRuntime::instance().isTerminating();
-    try {
-        mayClose = mayClose || FormCloseQuery();
-    } catch (...) {
-        reportLibraryError();
-    }
-    if (mayClose)
+    if (MayClose([this] { return FormCloseQuery(); }))
         SkarbDialog::done(result);
 }
 

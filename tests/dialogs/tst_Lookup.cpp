@@ -420,6 +420,32 @@ private slots:
         QCOMPARE(m_db.dataColumns(), before);
     }
 
+    void editingOneOfTwoEqualRowsChangesOne()
+    {
+        m_db.exec(QStringLiteral("DROP INDEX SKARBLOOKUP_ID_VALUE"));
+        m_db.exec(QStringLiteral("INSERT INTO SKARBLOOKUP (LOOKUPID, LOOKUPVALUE) VALUES (6, 'Zeichner')"));
+        m_db.exec(QStringLiteral("INSERT INTO SKARBLOOKUP (LOOKUPID, LOOKUPVALUE) VALUES (6, 'Zeichner')"));
+        auto form = openForm(6);
+        form->EditBtn->click();
+        typeValue(*form, QStringLiteral("Tuscher"));
+        form->PostBtn->click();
+        QCOMPARE(m_db.listValues(6), QStringList({"Tuscher", "Zeichner"}));
+        QCOMPARE(shownValues(*form), QStringList({"Tuscher", "Zeichner"}));
+    }
+
+    void aTerminatingLibraryClosesWithoutAsking()
+    {
+        ui::MessageScript messages;
+        auto form = openForm(4);
+        form->EditBtn->click();
+        typeValue(*form, QStringLiteral("Neu"));
+        dlg::LibraryRuntime::instance().terminate();
+        form->BtnCancel->click();
+        QVERIFY(!form->isVisible());
+        QVERIFY(messages.messages().isEmpty());
+        QCOMPARE(m_db.listValues(4), QStringList{"Keine Kategorie"});
+    }
+
     void theRowBlinksRedWhileAsked()
     {
         auto form = openForm(4);
