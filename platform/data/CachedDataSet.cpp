@@ -33,11 +33,9 @@ CachedDataSet::~CachedDataSet()
 void CachedDataSet::setCommandText(const QString& text)
 {
     close();
-    ServerDataSet::closeCursor();
+    unprepareServerStatement();
     m_commandText = text;
-    QStringList order;
-    m_positions.clear();
-    fb::translateNamedParams(m_commandText, &m_positions, &order);
+    m_named.setText(m_commandText);
 }
 
 void CachedDataSet::setParam(const QString& name, const QVariant& value)
@@ -57,17 +55,7 @@ QString CachedDataSet::updateTableName() const
 
 QVariantList CachedDataSet::boundParams() const
 {
-    int count = 0;
-    for (const auto& positions : m_positions)
-        for (int p : positions)
-            count = std::max(count, p + 1);
-    QVariantList values;
-    for (int i = 0; i < count; ++i)
-        values.append(QVariant());
-    for (auto it = m_positions.begin(); it != m_positions.end(); ++it)
-        for (int p : it.value())
-            values[p] = m_params.value(it.key());
-    return values;
+    return m_named.bind([this](const QString& name) { return m_params.value(name); });
 }
 
 void CachedDataSet::openCursor()
@@ -75,9 +63,8 @@ void CachedDataSet::openCursor()
     if (m_commandText.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Keine SQL-Anweisung angegeben"));
     m_log.clear();
-    prepareServerStatement(m_commandText);
+    openServerCursor(m_commandText, boundParams());
     bindFieldsToStatement();
-    reopenServerCursor(boundParams());
 }
 
 bool CachedDataSet::fetchRows(int count)
@@ -89,9 +76,7 @@ void CachedDataSet::refreshCursor()
 {
     if (!m_log.empty())
         throw DatabaseError(QStringLiteral("Vor dem Aktualisieren müssen die Änderungen übernommen werden"));
-    if (!statement())
-        prepareServerStatement(m_commandText);
-    reopenServerCursor(boundParams());
+    openServerCursor(m_commandText, boundParams());
 }
 
 void CachedDataSet::closeCursor()
@@ -105,7 +90,8 @@ void CachedDataSet::connectionClosing()
     // The rows stay: read the rest now and let go of the cursor and statement.
     if (isActive())
         fetchAll();
-    ServerDataSet::closeCursor();
+    closeServerCursor();
+    dropStatements();
 }
 
 // ---------------------------------------------------------------- change log

@@ -81,9 +81,8 @@ private:
     QString m_commandText;
     QString m_updateTable;
     QHash<QString, QVariant> m_params;
-    QHash<QString, QVector<int>> m_positions;
+    NamedParams m_named;
     std::vector<Change> m_log;
-    bool m_keepRows = false;
 };
 
 } // namespace data

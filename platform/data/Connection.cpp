@@ -41,6 +41,13 @@ void Connection::setConnectParams(const fb::ConnectParams& params)
         m_params.charset = QStringLiteral("WIN1252");
 }
 
+void Connection::setLockTimeout(int seconds)
+{
+    m_params.lockTimeout = seconds;
+    if (isConnected())
+        m_attachment.setLockTimeout(seconds);
+}
+
 void Connection::open()
 {
     if (isConnected())
@@ -248,6 +255,10 @@ void Connection::rethrow(std::exception_ptr error)
     } catch (const DatabaseError&) {
         throw;
     } catch (const fb::Error& e) {
+        if (e.isLockConflict())
+            throw DatabaseError(QStringLiteral("Der Datensatz wird gerade von einem anderen Benutzer bearbeitet. "
+                                               "Bitte speichern Sie später noch einmal."),
+                                e);
         throw DatabaseError(e);
     }
 }
@@ -334,6 +345,7 @@ void SqlConnection::applyParams()
     p.charset = charset.isEmpty() ? QStringLiteral("WIN1252") : charset;
     p.dialect = 1;
     const fb::ConnectParams& current = connectParams();
+    p.lockTimeout = current.lockTimeout;
     if (p.database != current.database || p.user != current.user || p.password != current.password
         || p.role != current.role || p.charset != current.charset || !isConnected())
         setConnectParams(p);

@@ -37,7 +37,8 @@ public:
 // writes in the explicit transaction while one is active and in one of their
 // own otherwise, a trace hook that sees every statement, a cancel check that
 // stops long work, and the tables' column and index definitions read once.
-// Every failure is a DatabaseError (a duplicate key has the code 9729).
+// Every failure is a DatabaseError (a duplicate key has the code 9729, a record
+// held by another user the kind LockConflict and a German message).
 class Connection : public QObject {
 public:
     using TraceHook = std::function<void(const QString& sql)>;
@@ -48,6 +49,10 @@ public:
 
     const fb::ConnectParams& connectParams() const { return m_params; }
     void setConnectParams(const fb::ConnectParams& params);
+    // Seconds a save waits for a record another user holds (10 by default); then it
+    // fails with the message that the record is being edited elsewhere.
+    int lockTimeout() const { return m_params.lockTimeout; }
+    void setLockTimeout(int seconds);
 
     bool isConnected() const { return m_attachment.isAttached(); }
     void open();

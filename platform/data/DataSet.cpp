@@ -1,25 +1,16 @@
 #include "platform/data/DataSet.h"
 
 #include "platform/data/DataSource.h"
-#include "platform/data/FilterExpression.h"
-#include "platform/data/GermanFormat.h"
+#include "platform/data/MasterLink.h"
+
+#include <QDataStream>
+#include <QIODevice>
 
 #include <algorithm>
-#include <cmath>
 
 namespace data {
 
 namespace {
-
-const int BlobCacheSize = 16;
-
-QString rightTrimmed(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return n == s.size() ? s : s.left(n);
-}
 
 [[noreturn]] void raise(const QString& message)
 {
@@ -28,78 +19,32 @@ QString rightTrimmed(const QString& s)
 
 } // namespace
 
-int compareValues(const QVariant& a, const QVariant& b, FieldType type, bool caseInsensitive)
+void EditBuffer::reset(size_t fields)
 {
-    const bool an = !a.isValid();
-    const bool bn = !b.isValid();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    switch (type) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::Float: {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    case FieldType::DateTime: {
-        const QDateTime x = german::naive(a.toDateTime());
-        const QDateTime y = german::naive(b.toDateTime());
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    case FieldType::Blob: {
-        const QByteArray x = a.toByteArray();
-        const QByteArray y = b.toByteArray();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    default: {
-        const int c = QString::compare(rightTrimmed(a.toString()), rightTrimmed(b.toString()),
-                                       caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    }
+    values.assign(fields, QVariant());
+    assigned.assign(fields, false);
+    pendingBlobs.assign(fields, false);
 }
 
-// ---------------------------------------------------------------- master link
-
-// Follows the master data source and tells the detail dataset when the
-// master's key values changed.
-class DataSet::MasterLink : public DataLink {
+// While it lives, the fields give the values of another row than the current one.
+class DataSet::ReadingRow {
 public:
-    explicit MasterLink(DataSet& detail) : m_detail(detail) {}
-
-    void forget() { m_last.reset(); }
-
-protected:
-    void activeChanged() override { check(true); }
-    void recordChanged(Field* field) override
+    ReadingRow(const DataSet& dataSet, const Record* row) : m_dataSet(dataSet), m_previous(dataSet.m_readingRow)
     {
-        if (field && !m_detail.m_masterFields.contains(field->fieldName(), Qt::CaseInsensitive))
-            return;
-        check(false);
+        m_dataSet.m_readingRow = row;
     }
+    ~ReadingRow() { m_dataSet.m_readingRow = m_previous; }
+    ReadingRow(const ReadingRow&) = delete;
+    ReadingRow& operator=(const ReadingRow&) = delete;
 
 private:
-    void check(bool force)
-    {
-        if (!m_detail.isActive() || m_detail.isOpening())
-            return;
-        if (dataSource() && dataSource()->state() == DataSetState::SetKey)
-            return;
-        const QVariantList values = m_detail.masterValues();
-        if (!force && m_last && *m_last == values)
-            return;
-        m_last = values;
-        m_detail.masterChanged();
-    }
-
-    DataSet& m_detail;
-    std::optional<QVariantList> m_last;
+    const DataSet& m_dataSet;
+    const Record* m_previous;
 };
 
 // ---------------------------------------------------------------- construction
 
-DataSet::DataSet(QObject* parent) : QObject(parent)
+DataSet::DataSet(QObject* parent) : QObject(parent), m_filter(*this)
 {
 }
 
@@ -108,7 +53,9 @@ DataSet::~DataSet()
     m_destroying = true;
     m_masterLink.reset();
     const auto sources = m_sources;
-    for (DataSource* source : sources) {
+    for (const QPointer<DataSource>& source : sources) {
+        if (!source)
+            continue;
         source->m_dataSet = nullptr;
         source->notifyState();
     }
@@ -189,7 +136,7 @@ QVariantList DataSet::fieldValues(const QString& names) const
     return values;
 }
 
-// ---------------------------------------------------------------- state
+// ---------------------------------------------------------------- state and events
 
 QString DataSet::stateName() const
 {
@@ -238,20 +185,23 @@ void DataSet::dataEvent(DataEvent event, Field* field, int info)
 {
     if (m_disableCount > 0)
         return;
+    // A handler may detach a source or delete it: only those still attached hear on.
     const auto sources = m_sources;
-    for (DataSource* source : sources)
-        if (std::find(m_sources.begin(), m_sources.end(), source) != m_sources.end())
+    for (const QPointer<DataSource>& source : sources)
+        if (source && std::find(m_sources.begin(), m_sources.end(), source) != m_sources.end())
             source->dataEvent(event, field, info);
 }
 
 void DataSet::registerSource(DataSource* source)
 {
-    m_sources.push_back(source);
+    m_sources.emplace_back(source);
 }
 
 void DataSet::unregisterSource(DataSource* source)
 {
-    m_sources.erase(std::remove(m_sources.begin(), m_sources.end(), source), m_sources.end());
+    m_sources.erase(std::remove_if(m_sources.begin(), m_sources.end(),
+                                   [source](const QPointer<DataSource>& s) { return !s || s == source; }),
+                    m_sources.end());
 }
 
 void DataSet::disableControls()
@@ -270,64 +220,61 @@ void DataSet::enableControls()
         dataEvent(DataEvent::DataSetChange);
 }
 
+void DataSet::scrolled(int distance)
+{
+    dataEvent(DataEvent::DataSetScroll, nullptr, distance);
+}
+
 // ---------------------------------------------------------------- field values
 
 const Record* DataSet::currentRecord() const
 {
-    if (m_current < 0 || m_current >= int(m_view.size()))
+    if (m_current < 0 || m_current >= m_rows.size())
         return nullptr;
-    return &m_rows[size_t(m_view[size_t(m_current)])].record;
+    return &m_rows.record(m_current);
+}
+
+quint64 DataSet::currentRowId() const
+{
+    if (m_current < 0 || m_current >= m_rows.size())
+        return 0;
+    return m_rows.idAt(m_current);
 }
 
 QVariant DataSet::storedValue(const Record& row, quint64 rowId, int fieldIndex) const
 {
     if (!row.isPending(fieldIndex))
         return row.value(fieldIndex);
-    for (const CachedBlob& blob : m_blobCache)
-        if (blob.rowId == rowId && blob.field == fieldIndex)
-            return blob.value;
-    QVariant value = const_cast<DataSet*>(this)->fetchBlob(row, fieldIndex);
-    if (int(m_blobCache.size()) >= BlobCacheSize)
-        m_blobCache.erase(m_blobCache.begin());
-    m_blobCache.push_back({rowId, fieldIndex, value});
+    if (rowId == 0)
+        return fetchBlob(row, fieldIndex);
+    if (const QVariant* cached = m_blobs.find(rowId, fieldIndex))
+        return *cached;
+    QVariant value = fetchBlob(row, fieldIndex);
+    m_blobs.put(rowId, fieldIndex, value);
     return value;
-}
-
-void DataSet::invalidateBlobs(quint64 rowId)
-{
-    m_blobCache.erase(std::remove_if(m_blobCache.begin(), m_blobCache.end(),
-                                     [rowId](const CachedBlob& b) { return b.rowId == rowId; }),
-                      m_blobCache.end());
 }
 
 QVariant DataSet::readFieldValue(const Field& field) const
 {
     const int i = field.index();
-    if (m_filterRecord) {
-        if (m_filterRecord->isPending(i))
-            return const_cast<DataSet*>(this)->fetchBlob(*m_filterRecord, i);
-        return m_filterRecord->value(i);
-    }
+    if (m_readingRow)
+        return m_readingRow->isPending(i) ? fetchBlob(*m_readingRow, i) : m_readingRow->value(i);
     switch (m_state) {
     case DataSetState::Inactive: return QVariant();
     case DataSetState::SetKey: return m_keyBuffer.values[size_t(i)];
     case DataSetState::Edit:
-    case DataSetState::Insert: {
-        auto& buffer = const_cast<EditBuffer&>(m_buffer);
-        if (buffer.pendingBlobs[size_t(i)]) {
+    case DataSetState::Insert:
+        if (size_t(i) >= m_buffer.values.size())
+            return QVariant();
+        if (m_buffer.pendingBlobs[size_t(i)]) {
+            // A blob the edit has not touched reads as the row keeps it.
             const Record* row = currentRecord();
-            buffer.values[size_t(i)] =
-                (row && m_state == DataSetState::Edit) ? storedValue(*row, m_rows[size_t(m_view[size_t(m_current)])].id, i)
-                                                       : QVariant();
-            buffer.pendingBlobs[size_t(i)] = false;
+            return row && m_state == DataSetState::Edit ? storedValue(*row, currentRowId(), i) : QVariant();
         }
-        return buffer.values[size_t(i)];
-    }
+        return m_buffer.values[size_t(i)];
     case DataSetState::Browse: {
         const Record* row = currentRecord();
-        if (!row)
-            return QVariant();
-        return storedValue(*row, m_rows[size_t(m_view[size_t(m_current)])].id, i);
+        return row ? storedValue(*row, currentRowId(), i) : QVariant();
     }
     }
     return QVariant();
@@ -338,9 +285,7 @@ QVariant DataSet::oldFieldValue(const Field& field) const
     if (m_state == DataSetState::Insert)
         return QVariant();
     const Record* row = currentRecord();
-    if (!row)
-        return QVariant();
-    return storedValue(*row, m_rows[size_t(m_view[size_t(m_current)])].id, field.index());
+    return row ? storedValue(*row, currentRowId(), field.index()) : QVariant();
 }
 
 void DataSet::writeFieldValue(Field& field, const QVariant& value)
@@ -378,203 +323,151 @@ void DataSet::writeFieldValue(Field& field, const QVariant& value)
         field.onChange(field);
 }
 
-// ---------------------------------------------------------------- rows
+// ---------------------------------------------------------------- rows held
+
+QVariantList DataSet::orderKeyOf(const Record& row) const
+{
+    return m_reader.orderKeyOf(row);
+}
 
 void DataSet::appendRow(Record record)
 {
-    m_rows.push_back({std::move(record), m_nextRowId++});
-    if (acceptRow(m_rows.back().record))
-        m_view.push_back(int(m_rows.size()) - 1);
+    m_reader.take(std::move(record));
 }
 
 void DataSet::clearRows()
 {
-    m_rows.clear();
-    m_view.clear();
-    m_blobCache.clear();
+    m_reader.clear();
+    m_blobs.clear();
     m_current = -1;
-    m_rowsBefore = 0;
 }
 
-quint64 DataSet::currentRowId() const
+bool DataSet::fetchBefore()
 {
-    if (m_current < 0 || m_current >= int(m_view.size()))
-        return 0;
-    return m_rows[size_t(m_view[size_t(m_current)])].id;
-}
-
-int DataSet::storeIndexOf(quint64 id) const
-{
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].id == id)
-            return int(i);
-    return -1;
+    const int n = m_reader.fetchPacketBefore();
+    if (m_current >= 0)
+        m_current += n;
+    if (m_insertAt >= 0)
+        m_insertAt += n;
+    return n > 0;
 }
 
 void DataSet::removeStoredRow(int storeIndex)
 {
-    invalidateBlobs(m_rows[size_t(storeIndex)].id);
-    m_rows.erase(m_rows.begin() + storeIndex);
-    for (size_t i = 0; i < m_view.size(); ++i) {
-        if (m_view[i] == storeIndex) {
-            m_view.erase(m_view.begin() + std::ptrdiff_t(i));
-            if (m_current > int(i) || m_current >= int(m_view.size()))
-                --m_current;
-            break;
-        }
-    }
-    for (int& v : m_view)
-        if (v > storeIndex)
-            --v;
-    if (m_view.empty())
-        m_current = -1;
-    else if (m_current < 0)
+    const quint64 id = m_rows.rows()[size_t(storeIndex)].id;
+    const int visible = m_rows.indexOfId(id);
+    m_blobs.forget(id);
+    m_rows.removeStored(storeIndex);
+    if (visible >= 0 && m_current > visible)
+        --m_current;
+    if (m_current >= m_rows.size())
+        m_current = m_rows.size() - 1;
+    if (m_current < 0 && !m_rows.isEmpty())
         m_current = 0;
 }
 
 void DataSet::replaceStoredRecord(int storeIndex, Record record)
 {
-    m_rows[size_t(storeIndex)].record = std::move(record);
-    invalidateBlobs(m_rows[size_t(storeIndex)].id);
+    m_blobs.forget(m_rows.rows()[size_t(storeIndex)].id);
+    m_rows.replaceStored(storeIndex, std::move(record));
 }
 
-bool DataSet::fetchPacket() const
+bool DataSet::isKeyPositioned() const
 {
-    if (m_fetchComplete)
-        return false;
-    auto* self = const_cast<DataSet*>(this);
-    const size_t before = m_rows.size();
-    const bool more = self->fetchRows(packetSize());
-    if (!more)
-        m_fetchComplete = true;
-    return m_rows.size() > before || more;
+    return isActive() && readsByKey();
 }
 
-bool DataSet::ensureFetched(int index) const
+void DataSet::fetchAll()
 {
-    while (index >= int(m_view.size()) && !m_fetchComplete)
-        fetchPacket();
-    return index >= 0 && index < int(m_view.size());
-}
-
-void DataSet::fetchAll() const
-{
-    while (!m_fetchComplete)
-        fetchPacket();
+    m_reader.fetchAll();
 }
 
 int DataSet::fetchMore(int count)
 {
     if (!isActive())
         return 0;
-    const size_t before = m_view.size();
-    const size_t wanted = before + size_t(std::max(count, 1));
-    while (m_view.size() < wanted && !m_fetchComplete)
-        fetchPacket();
-    return int(m_view.size() - before);
+    const int before = m_rows.size();
+    const int wanted = before + std::max(count, 1);
+    while (m_rows.size() < wanted && !m_reader.atEnd())
+        m_reader.fetchPacket();
+    return m_rows.size() - before;
+}
+
+int DataSet::rowsBeforeFetched() const
+{
+    return m_reader.rowsBefore();
 }
 
 QVariant DataSet::recordValue(int index, int fieldIndex) const
 {
-    fillRowsBefore();
-    if (index < 0 || index >= int(m_view.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
+    if (index < 0 || index >= m_rows.size() || fieldIndex < 0 || fieldIndex >= fieldCount())
         return QVariant();
     if (index == m_current && m_state == DataSetState::Edit)
         return readFieldValue(fieldAt(fieldIndex));
-    const StoredRow& row = m_rows[size_t(m_view[size_t(index)])];
+    const StoredRow& row = m_rows.at(index);
     return storedValue(row.record, row.id, fieldIndex);
 }
 
 QString DataSet::recordText(int index, int fieldIndex, bool displayText) const
 {
-    fillRowsBefore();
-    if (index < 0 || index >= int(m_view.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
+    if (index < 0 || index >= m_rows.size() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return QString();
+    if (index == m_current && m_state == DataSetState::Edit)
+        return fieldAt(fieldIndex).getText(displayText);
+    return recordText(m_rows.record(index), fieldIndex, displayText);
+}
+
+QString DataSet::recordText(const Record& row, int fieldIndex, bool displayText) const
+{
+    if (fieldIndex < 0 || fieldIndex >= fieldCount())
         return QString();
     const Field& field = fieldAt(fieldIndex);
-    if (index == m_current && m_state == DataSetState::Edit)
-        return field.getText(displayText);
-    const StoredRow& row = m_rows[size_t(m_view[size_t(index)])];
-    if (row.record.isPending(fieldIndex) && displayText)
+    if (row.isPending(fieldIndex) && displayText)
         return field.dataType() == FieldType::Memo ? QStringLiteral("(MEMO)") : QStringLiteral("(BLOB)");
-    auto* self = const_cast<DataSet*>(this);
-    const Record* previous = m_filterRecord;
-    self->m_filterRecord = &row.record;
-    QString text;
-    try {
-        text = field.getText(displayText);
-    } catch (...) {
-        self->m_filterRecord = previous;
-        throw;
-    }
-    self->m_filterRecord = previous;
-    return text;
+    const ReadingRow reading(*this, &row);
+    return field.getText(displayText);
 }
 
-bool DataSet::acceptRow(const Record& row) const
+std::vector<Record> DataSet::readRowsAt(int position, int count)
 {
-    if (m_clientMasterValues) {
-        const QStringList& detail = m_detailFields.isEmpty() ? indexFields() : m_detailFields;
-        const QVariantList& values = *m_clientMasterValues;
-        for (int k = 0; k < values.size(); ++k) {
-            if (k >= detail.size())
-                break;
-            const Field* f = findField(detail[k]);
-            if (!f)
-                return false;
-            const QVariant v = row.value(f->index());
-            if (!values[k].isValid() || !v.isValid())
-                return false;
-            if (compareValues(v, f->convert(values[k]), f->dataType()) != 0)
-                return false;
-        }
-    }
-    if (m_range) {
-        const QStringList index = indexFields();
-        auto compareKey = [&](const QVariantList& key) {
-            for (int k = 0; k < key.size() && k < index.size(); ++k) {
-                const Field* f = findField(index[k]);
-                if (!f)
-                    return 0;
-                const int c = compareValues(row.value(f->index()), key[k].isValid() ? f->convert(key[k]) : QVariant(),
-                                            f->dataType());
-                if (c != 0)
-                    return c;
-            }
-            return 0;
-        };
-        if (compareKey(m_range->start) < 0 || compareKey(m_range->end) > 0)
-            return false;
-    }
-    if (m_filtered) {
-        if (m_filterExpression && !m_filterExpression->matches(row))
-            return false;
-        if (onFilterRecord) {
-            bool accept = true;
-            auto* self = const_cast<DataSet*>(this);
-            const Record* previous = m_filterRecord;
-            self->m_filterRecord = &row;
-            try {
-                onFilterRecord(*self, accept);
-            } catch (...) {
-                self->m_filterRecord = previous;
-                throw;
-            }
-            self->m_filterRecord = previous;
-            if (!accept)
-                return false;
-        }
-    }
+    if (!isKeyPositioned() || position < 0 || count <= 0)
+        return {};
+    return readAtPosition(position, count);
+}
+
+std::vector<Record> DataSet::readRowsAfter(const Record& row, int count)
+{
+    return isActive() ? m_reader.readAfter(row, count) : std::vector<Record>();
+}
+
+std::vector<Record> DataSet::readRowsBefore(const Record& row, int count)
+{
+    return isActive() ? m_reader.readBefore(row, count) : std::vector<Record>();
+}
+
+bool DataSet::gotoRecord(const Record& row)
+{
+    checkBrowseMode();
+    QList<Field*> fields;
+    for (const QString& name : recordKeyFields())
+        if (Field* f = findField(name))
+            fields.append(f);
+    if (fields.isEmpty())
+        for (Field* f : orderKeyFields())
+            fields.append(f);
+    if (fields.isEmpty())
+        return false;
+    const LocateKey key(fields, keyOfRecord(row, fields));
+    if (beforeScroll)
+        beforeScroll(*this);
+    const int index = findRecord(key, true);
+    if (index < 0)
+        return false;
+    moveTo(index);
+    scrolled(0);
+    if (afterScroll)
+        afterScroll(*this);
     return true;
-}
-
-void DataSet::rebuildView()
-{
-    fillRowsBefore();
-    m_view.clear();
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (acceptRow(m_rows[i].record))
-            m_view.push_back(int(i));
-    m_current = m_view.empty() ? -1 : std::min(std::max(m_current, 0), int(m_view.size()) - 1);
 }
 
 int DataSet::compareRecords(const Record& a, const Record& b, const QList<Field*>& fields) const
@@ -589,7 +482,7 @@ int DataSet::compareRecords(const Record& a, const Record& b, const QList<Field*
 
 void DataSet::resetCursorFlags()
 {
-    const bool empty = m_view.empty();
+    const bool empty = m_rows.isEmpty();
     if (empty)
         m_current = -1;
     m_bof = empty;
@@ -603,6 +496,32 @@ void DataSet::moveTo(int index)
     m_eof = false;
 }
 
+// ---------------------------------------------------------------- client-side conditions
+
+void DataSet::rebuildView()
+{
+    if (!m_reader.startsAtFirst()) {
+        // The conditions see every row from the first one.
+        restartFromFirst();
+        m_reader.fetchPacket();
+    }
+    m_rows.setFilter(m_filter.restricts(), [this](const Record& row) { return m_filter.accepts(row); });
+    m_current = m_rows.isEmpty() ? -1 : std::clamp(m_current, 0, m_rows.size() - 1);
+}
+
+void DataSet::restartView()
+{
+    rebuildView();
+    if (beforeScroll)
+        beforeScroll(*this);
+    m_current = ensureFetched(0) ? 0 : -1;
+    resetCursorFlags();
+    m_bof = true;
+    dataEvent(DataEvent::DataSetChange);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
 // ---------------------------------------------------------------- open and close
 
 void DataSet::open()
@@ -614,20 +533,22 @@ void DataSet::open()
     m_opening = true;
     try {
         clearRows();
-        m_fetchComplete = false;
+        m_reader.forgetCounts();
         if (m_masterLink)
             m_masterLink->forget();
         openCursor();
+        m_reader.cursorOpened();
         fieldsBound();
         m_buffer = EditBuffer();
-        m_filterExpression.reset();
-        if (m_filtered)
-            applyFilterText();
+        m_filter.forget();
+        if (m_filter.isFiltered())
+            m_filter.compile();
         if (m_masterLink && filtersMasterOnClient())
-            m_clientMasterValues = masterValues();
+            m_filter.setMasterValues(masterValues());
         else
-            m_clientMasterValues.reset();
-        fetchPacket();
+            m_filter.setMasterValues(std::nullopt);
+        m_rows.setFilter(m_filter.restricts(), [this](const Record& row) { return m_filter.accepts(row); });
+        m_reader.fetchPacket();
     } catch (...) {
         m_opening = false;
         try {
@@ -636,13 +557,13 @@ void DataSet::open()
         }
         clearRows();
         clearFields();
-        m_fetchComplete = true;
+        m_reader.setAtEnd(true);
         throw;
     }
     m_opening = false;
-    m_current = m_view.empty() ? -1 : 0;
+    m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
-    m_eof = m_view.empty();
+    m_eof = m_rows.isEmpty();
     setState(DataSetState::Browse);
     if (afterOpen)
         afterOpen(*this);
@@ -667,20 +588,22 @@ void DataSet::close()
         beforeClose(*this);
     discardBuffer();
     setState(DataSetState::Inactive);
+    auto cleanUp = [this] {
+        clearRows();
+        m_reader.forgetCounts();
+        m_reader.setAtEnd(true);
+        m_bof = m_eof = true;
+        m_filter.forget();
+        m_filter.setMasterValues(std::nullopt);
+        clearFields();
+    };
     try {
         closeCursor();
     } catch (...) {
-        clearRows();
-        clearFields();
-        m_fetchComplete = true;
+        cleanUp();
         throw;
     }
-    clearRows();
-    m_fetchComplete = true;
-    m_bof = m_eof = true;
-    m_filterExpression.reset();
-    m_clientMasterValues.reset();
-    clearFields();
+    cleanUp();
     if (afterClose && !m_destroying)
         afterClose(*this);
 }
@@ -704,9 +627,7 @@ void DataSet::discardBuffer()
 void DataSet::fillBufferFromCurrent()
 {
     const size_t n = m_fields.size();
-    m_buffer.values.assign(n, QVariant());
-    m_buffer.assigned.assign(n, false);
-    m_buffer.pendingBlobs.assign(n, false);
+    m_buffer.reset(n);
     const Record* row = currentRecord();
     if (!row)
         return;
@@ -765,18 +686,21 @@ void DataSet::beginInsertAppend(bool append)
     if (beforeScroll)
         beforeScroll(*this);
     if (append) {
-        fetchAll();
-        m_insertAt = int(m_view.size());
+        if (readsByKey()) {
+            if (!m_reader.atEnd())
+                m_reader.readLastRows();
+        } else {
+            fetchAll();
+        }
+        m_insertAt = m_rows.size();
     } else {
-        ensureFetched(0);
         m_insertAt = m_current < 0 ? 0 : m_current;
     }
-    const size_t n = m_fields.size();
-    m_buffer.values.assign(n, QVariant());
-    m_buffer.assigned.assign(n, false);
-    m_buffer.pendingBlobs.assign(n, false);
+    m_buffer.reset(m_fields.size());
     m_bof = false;
     m_eof = append;
+    const int at = m_insertAt;
+    dataEvent(DataEvent::RowInserted, nullptr, at);
     setState(DataSetState::Insert);
     if (m_state != DataSetState::Insert)
         return; // a state listener cancelled the insert
@@ -787,11 +711,11 @@ void DataSet::beginInsertAppend(bool append)
         discardBuffer();
         setState(DataSetState::Browse);
         resetCursorFlags();
-        dataEvent(DataEvent::DataSetChange);
+        dataEvent(DataEvent::RowRemoved, nullptr, at);
         throw;
     }
     m_modified = false;
-    dataEvent(DataEvent::DataSetChange);
+    dataEvent(DataEvent::RecordChange);
     if (afterInsert)
         afterInsert(*this);
     if (afterScroll)
@@ -884,55 +808,88 @@ void DataSet::post()
         onPostError);
 
     // The write is done; from here on nothing goes back to the server but the re-read.
-    EditBuffer written = m_buffer;
+    const EditBuffer written = m_buffer;
     std::vector<bool> pending = written.pendingBlobs;
     if (!keepsBlobsInRows())
         for (const auto& f : m_fields)
             pending[size_t(f->index())] = f->isBlob();
-    Record record(written.values, &pending);
-    int storeIndex = -1;
-    if (inserting) {
-        const int at = std::clamp(m_insertAt, 0, int(m_view.size()));
-        if (at < int(m_view.size()))
-            storeIndex = m_view[size_t(at)];
-        else
-            storeIndex = m_view.empty() ? int(m_rows.size()) : m_view.back() + 1;
-        m_rows.insert(m_rows.begin() + storeIndex, StoredRow{std::move(record), m_nextRowId++});
-        for (int& v : m_view)
-            if (v >= storeIndex)
-                ++v;
-        m_view.insert(m_view.begin() + at, storeIndex);
-        m_current = at;
-    } else {
-        storeIndex = m_view[size_t(m_current)];
-        replaceStoredRecord(storeIndex, std::move(record));
+    std::optional<Record> reread;
+    std::exception_ptr rereadError;
+    try {
+        reread = rereadRecord(written);
+    } catch (...) {
+        rereadError = std::current_exception();
     }
-    discardBuffer();
+    Record record = reread ? std::move(*reread) : Record(written.values, &pending);
+    const int insertAt = m_insertAt;
+    m_buffer = EditBuffer();
     m_bof = m_eof = false;
     setState(DataSetState::Browse);
-
-    std::optional<Record> reread = rereadRecord(written);
-    if (reread)
-        replaceStoredRecord(storeIndex, std::move(*reread));
-    if (!acceptRow(m_rows[size_t(storeIndex)].record)) {
-        m_view.erase(m_view.begin() + m_current);
-        if (m_current >= int(m_view.size()))
-            m_current = int(m_view.size()) - 1;
-        ensureFetched(m_current < 0 ? 0 : m_current);
-        if (m_current < 0 && !m_view.empty())
-            m_current = 0;
-        resetCursorFlags();
-    }
-    dataEvent(DataEvent::DataSetChange);
+    m_insertAt = insertAt;
+    placePostedRow(std::move(record), inserting);
+    if (rereadError)
+        std::rethrow_exception(rereadError);
     if (afterPost)
         afterPost(*this);
+}
+
+void DataSet::placePostedRow(Record record, bool inserting)
+{
+    const int insertAt = m_insertAt;
+    m_insertAt = -1;
+    if (inserting)
+        m_reader.countInsert();
+    if (!readsByKey()) {
+        // The row stays where it was edited or inserted, until the rows are read again.
+        const bool visible = acceptRow(record);
+        m_reader.rememberOwnRow(record);
+        int at = m_current;
+        if (inserting) {
+            at = std::clamp(insertAt, 0, m_rows.size());
+            m_rows.insert(at, std::move(record));
+        } else {
+            m_blobs.forget(m_rows.idAt(at));
+            m_rows.replace(at, std::move(record));
+        }
+        if (visible) {
+            m_current = at;
+            dataEvent(DataEvent::RowChanged, nullptr, at);
+            return;
+        }
+        // No longer under the conditions: it leaves the visible rows.
+        m_rows.setFilter(true, [this](const Record& row) { return m_filter.accepts(row); });
+        m_current = std::min(at, m_rows.size() - 1);
+        ensureFetched(std::max(m_current, 0));
+        if (m_current < 0 && !m_rows.isEmpty())
+            m_current = 0;
+        resetCursorFlags();
+        dataEvent(DataEvent::RowRemoved, nullptr, at);
+        return;
+    }
+    // Read by key: the row goes to its place in the order.
+    if (!inserting) {
+        const int at = m_current;
+        m_blobs.forget(m_rows.idAt(at));
+        if (compareOrderKeys(orderKeyOf(m_rows.record(at)), orderKeyOf(record)) == 0) {
+            m_rows.replace(at, std::move(record));
+            dataEvent(DataEvent::RowChanged, nullptr, at);
+            return;
+        }
+        m_rows.remove(at);
+        m_current = -1;
+        dataEvent(DataEvent::RowRemoved, nullptr, at);
+    } else {
+        dataEvent(DataEvent::RowRemoved, nullptr, insertAt);
+    }
+    m_current = m_reader.placeInOrder(std::move(record));
+    dataEvent(DataEvent::RowInserted, nullptr, m_current);
 }
 
 void DataSet::cancel()
 {
     if (m_state == DataSetState::SetKey) {
         setState(DataSetState::Browse);
-        dataEvent(DataEvent::DataSetChange);
+        dataEvent(DataEvent::RecordChange);
         return;
     }
     if (!isEditing())
@@ -943,14 +900,17 @@ void DataSet::cancel()
     const bool inserting = m_state == DataSetState::Insert;
     if (inserting && beforeScroll)
         beforeScroll(*this);
+    const int insertAt = m_insertAt;
     discardBuffer();
     setState(DataSetState::Browse);
     if (inserting) {
-        if (m_current >= int(m_view.size()))
-            m_current = int(m_view.size()) - 1;
+        if (m_current >= m_rows.size())
+            m_current = m_rows.size() - 1;
         resetCursorFlags();
+        dataEvent(DataEvent::RowRemoved, nullptr, insertAt);
+    } else {
+        dataEvent(DataEvent::RowChanged, nullptr, m_current);
     }
-    dataEvent(DataEvent::DataSetChange);
     if (afterCancel)
         afterCancel(*this);
     if (inserting && afterScroll)
@@ -973,22 +933,31 @@ void DataSet::deleteRecord()
     if (beforeScroll)
         beforeScroll(*this);
     checkOperation([&] { writeDelete(*currentRecord()); }, onDeleteError);
-    const int storeIndex = m_view[size_t(m_current)];
-    invalidateBlobs(m_rows[size_t(storeIndex)].id);
-    m_rows.erase(m_rows.begin() + storeIndex);
-    m_view.erase(m_view.begin() + m_current);
-    for (int& v : m_view)
-        if (v > storeIndex)
-            --v;
-    ensureFetched(m_current);
-    if (m_current >= int(m_view.size()))
-        m_current = int(m_view.size()) - 1;
+    const int at = m_current;
+    const QVariantList key = readsByKey() ? orderKeyOf(*currentRecord()) : QVariantList();
+    m_blobs.forget(m_rows.idAt(at));
+    m_rows.remove(at);
+    m_reader.countDelete();
     discardBuffer();
-    m_bof = m_eof = false;
-    resetCursorFlags();
     if (m_state != DataSetState::Browse)
         setState(DataSetState::Browse);
-    dataEvent(DataEvent::DataSetChange);
+    m_current = std::min(at, m_rows.size() - 1);
+    dataEvent(DataEvent::RowRemoved, nullptr, at);
+    // Stand on the record that followed, else on the one before.
+    if (m_rows.isEmpty() && readsByKey() && !(m_reader.startsAtFirst() && m_reader.atEnd())) {
+        std::vector<Record> rows = readByKey(key, KeyRead::From, RowReader::RepositionPacket);
+        if (!rows.empty()) {
+            const bool atEnd = int(rows.size()) < RowReader::RepositionPacket;
+            m_reader.restartAt(std::move(rows), -1, atEnd);
+        } else {
+            m_reader.readLastRows();
+        }
+    }
+    ensureFetched(at);
+    m_current = at < m_rows.size() ? at : m_rows.size() - 1;
+    m_bof = m_eof = false;
+    resetCursorFlags();
+    scrolled(0);
     if (afterDelete)
         afterDelete(*this);
     if (afterScroll)
@@ -1009,32 +978,41 @@ void DataSet::refresh()
 
 void DataSet::reloadRows()
 {
+    m_reader.forgetCounts();
+    const Record* current = currentRecord();
+    if (readsByKey() && current && !(m_reader.startsAtFirst() && m_current < RowReader::RepositionPacket)) {
+        // Far down: read again from the current record on; the rows before it follow when needed.
+        std::vector<Record> rows = readByKey(orderKeyOf(*current), KeyRead::From, RowReader::RepositionPacket);
+        if (rows.empty()) {
+            m_reader.readLastRows();
+            m_current = m_rows.size() - 1;
+        } else {
+            const bool atEnd = int(rows.size()) < RowReader::RepositionPacket;
+            m_reader.restartAt(std::move(rows), -1, atEnd);
+            m_current = 0;
+        }
+        m_bof = m_eof = false;
+        resetCursorFlags();
+        return;
+    }
     const Bookmark mark = bookmark();
-    const int oldIndex = m_current < 0 ? -1 : m_rowsBefore + m_current;
-    refreshCursor();
-    clearRows();
-    m_fetchComplete = false;
-    fetchPacket();
+    const int oldIndex = m_current;
+    restartFromFirst();
+    m_reader.fetchPacket();
     int index = -1;
     if (mark.isValid() && !mark.m_keyFields.isEmpty()) {
         QList<Field*> fields;
-        bool ok = true;
-        for (const QString& name : mark.m_keyFields) {
-            Field* f = findField(name);
-            if (!f) {
-                ok = false;
-                break;
-            }
-            fields.append(f);
-        }
-        if (ok)
-            index = findRecord(fields, mark.m_keyValues, {}, true);
+        for (const QString& name : mark.m_keyFields)
+            if (Field* f = findField(name))
+                fields.append(f);
+        if (fields.size() == mark.m_keyFields.size())
+            index = findRecord(LocateKey(fields, mark.m_keyValues), true);
     }
     if (index < 0 && oldIndex >= 0) {
         ensureFetched(oldIndex);
-        index = std::min(oldIndex, int(m_view.size()) - 1);
+        index = std::min(oldIndex, m_rows.size() - 1);
     }
-    if (index < 0 && !m_view.empty())
+    if (index < 0 && !m_rows.isEmpty())
         index = 0;
     m_current = index;
     m_bof = m_eof = false;
@@ -1043,13 +1021,22 @@ void DataSet::reloadRows()
 
 void DataSet::requery()
 {
-    refreshCursor();
-    clearRows();
-    m_fetchComplete = false;
-    fetchPacket();
-    m_current = m_view.empty() ? -1 : 0;
+    m_reader.forgetCounts();
+    restartFromFirst();
+    m_reader.fetchPacket();
+    m_current = m_rows.isEmpty() ? -1 : 0;
     resetCursorFlags();
     m_bof = true;
+}
+
+void DataSet::requeryAndNotify()
+{
+    if (beforeScroll)
+        beforeScroll(*this);
+    requery();
+    dataEvent(DataEvent::DataSetChange);
+    if (afterScroll)
+        afterScroll(*this);
 }
 
 void DataSet::refreshCursor()
@@ -1060,18 +1047,11 @@ void DataSet::refreshCursor()
 
 // ---------------------------------------------------------------- moves
 
-bool DataSet::isEmpty() const
-{
-    if (!isActive())
-        return true;
-    return !ensureFetched(0);
-}
-
 int DataSet::recNo() const
 {
     if (!isActive() || m_state == DataSetState::Insert || m_current < 0)
         return -1;
-    return m_rowsBefore + m_current + 1;
+    return rowsBeforeFetched() + m_current + 1;
 }
 
 void DataSet::setRecNo(int recNo)
@@ -1080,29 +1060,49 @@ void DataSet::setRecNo(int recNo)
     if (beforeScroll)
         beforeScroll(*this);
     int index = std::max(recNo, 1) - 1;
-    if (index < m_rowsBefore)
-        fillRowsBefore();
-    index -= m_rowsBefore;
+    if (readsByKey()) {
+        int held = index - rowsBeforeFetched();
+        while (held < 0 && held >= -packetSize() && fetchBefore())
+            held = index - rowsBeforeFetched();
+        if (held < 0 || held >= m_rows.size() + packetSize()) {
+            // Far away: read at the position.
+            if (m_reader.readAtPosition(index)) {
+                held = 0;
+            } else {
+                m_reader.readLastRows();
+                held = m_rows.size() - 1;
+            }
+        }
+        index = held;
+    }
     if (ensureFetched(index))
         moveTo(index);
-    else if (!m_view.empty())
-        moveTo(int(m_view.size()) - 1);
-    dataEvent(DataEvent::DataSetChange);
+    else if (!m_rows.isEmpty())
+        moveTo(m_rows.size() - 1);
+    scrolled(0);
     if (afterScroll)
         afterScroll(*this);
 }
 
-int DataSet::recordCount() const
+int DataSet::recordCount()
 {
     if (!isActive())
         return 0;
-    if (!m_fetchComplete && !m_filtered && !m_range && !m_clientMasterValues) {
-        const int count = serverRecordCount();
+    if (m_reader.atEnd() && m_reader.startsAtFirst())
+        return m_rows.size();
+    if (!m_filter.restricts()) {
+        const int count = m_reader.serverCount();
         if (count >= 0)
             return count;
     }
+    if (!m_reader.startsAtFirst()) {
+        restartFromFirst();
+        m_reader.fetchPacket();
+        m_current = m_rows.isEmpty() ? -1 : 0;
+        resetCursorFlags();
+    }
     fetchAll();
-    return m_rowsBefore + int(m_view.size());
+    return m_rows.size();
 }
 
 void DataSet::first()
@@ -1110,16 +1110,13 @@ void DataSet::first()
     checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
-    if (m_rowsBefore > 0) {
-        refreshCursor();
-        clearRows();
-        m_fetchComplete = false;
-    }
+    if (!m_reader.startsAtFirst())
+        restartFromFirst();
     if (ensureFetched(0))
         m_current = 0;
     resetCursorFlags();
     m_bof = true;
-    dataEvent(DataEvent::DataSetChange);
+    scrolled(0);
     if (afterScroll)
         afterScroll(*this);
 }
@@ -1129,11 +1126,14 @@ void DataSet::last()
     checkBrowseMode();
     if (beforeScroll)
         beforeScroll(*this);
-    fetchAll();
-    m_current = int(m_view.size()) - 1;
+    if (readsByKey() && !m_reader.atEnd())
+        m_reader.readLastRows();
+    else
+        fetchAll();
+    m_current = m_rows.size() - 1;
     resetCursorFlags();
     m_eof = true;
-    dataEvent(DataEvent::DataSetChange);
+    scrolled(0);
     if (afterScroll)
         afterScroll(*this);
 }
@@ -1157,9 +1157,7 @@ int DataSet::moveBy(int distance)
             --distance;
         }
         while (distance < 0) {
-            if (m_current <= 0 && m_rowsBefore > 0)
-                fillRowsBefore();
-            if (m_current <= 0) {
+            if (m_current <= 0 && !fetchBefore()) {
                 m_bof = true;
                 break;
             }
@@ -1168,7 +1166,7 @@ int DataSet::moveBy(int distance)
             ++distance;
         }
         if (moved != 0)
-            dataEvent(DataEvent::DataSetScroll, nullptr, moved);
+            scrolled(moved);
     }
     if (afterScroll)
         afterScroll(*this);
@@ -1177,162 +1175,13 @@ int DataSet::moveBy(int distance)
 
 // ---------------------------------------------------------------- locate, lookup
 
-bool DataSet::matchRecord(const Record& row, const QList<Field*>& fields, const QVariantList& values,
-                          LocateOptions options) const
+int DataSet::findRecord(const LocateKey& key, bool reposition)
 {
-    for (int k = 0; k < fields.size(); ++k) {
-        const Field* f = fields[k];
-        const QVariant& key = values[k];
-        const QVariant v = row.isPending(f->index()) ? QVariant() : row.value(f->index());
-        if (!key.isValid()) {
-            if (v.isValid())
-                return false;
-            continue;
-        }
-        if (!v.isValid())
-            return false;
-        if (f->isText() || f->dataType() == FieldType::Memo) {
-            const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
-            const QString s = v.toString();
-            const QString k2 = key.toString();
-            if (options.partialKey) {
-                if (!s.startsWith(k2, cs))
-                    return false;
-            } else if (QString::compare(rightTrimmed(s), rightTrimmed(k2), cs) != 0) {
-                return false;
-            }
-        } else if (compareValues(v, key, f->dataType()) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-int DataSet::findRecord(const QList<Field*>& fields, const QVariantList& values, LocateOptions options,
-                        bool reposition) const
-{
-    if (values.size() != fields.size())
-        raise(QStringLiteral("Die Anzahl der Suchwerte (%1) passt nicht zur Anzahl der Felder (%2)")
-                  .arg(values.size())
-                  .arg(fields.size()));
-    QVariantList keys;
-    for (int k = 0; k < fields.size(); ++k) {
-        const QVariant& v = values[k];
-        if (!v.isValid() || v.isNull()) {
-            keys.append(QVariant());
-        } else if (fields[k]->isText() || fields[k]->dataType() == FieldType::Memo) {
-            keys.append(v.typeId() == QMetaType::QString ? v.toString() : StringField(QString(), 0).convert(v).toString());
-        } else {
-            keys.append(fields[k]->convert(v));
-        }
-    }
-    // The rows read so far first (when they begin at the first row); only then,
-    // before reading on, ask the server where the record is.
-    int from = 0;
-    if (m_rowsBefore == 0) {
-        const int fetched = int(m_view.size());
-        for (int i = 0; i < fetched; ++i)
-            if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options))
-                return i;
-        from = fetched;
-    }
-    const quint64 firstRow = m_rows.empty() ? 0 : m_rows.front().id;
-    bool decided = false;
-    const int found = findOnServer(fields, keys, options, reposition, decided);
-    if (decided)
-        return found;
-    fillRowsBefore();
-    if (m_rows.empty() || m_rows.front().id != firstRow)
-        from = 0;
-    for (int i = from; ensureFetched(i); ++i)
-        if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options))
-            return i;
-    return -1;
-}
-
-int DataSet::findOnServer(const QList<Field*>& fields, const QVariantList& keys, LocateOptions options,
-                          bool reposition, bool& decided) const
-{
-    decided = false;
-    if (m_fetchComplete || m_filtered || m_range || m_clientMasterValues)
-        return -1;
-    const std::optional<ServerMatch> match = serverMatch(fields, keys, options);
-    if (!match)
-        return -1;
-    if (!match->found) {
-        decided = true;
-        return -1;
-    }
-    if (match->position < 0 || !reposition)
-        return -1;
-    auto matches = [&](int i) {
-        return i >= 0 && i < int(m_view.size()) && matchRecord(m_rows[size_t(m_view[size_t(i)])].record, fields, keys, options);
-    };
-    const int index = match->position - m_rowsBefore;
-    if (index >= 0 && index < int(m_view.size()) + packetSize()) {
-        // Close by: read on as usual.
-        ensureFetched(index);
-        decided = matches(index);
-        return decided ? index : -1;
-    }
-    // Far away: begin reading at the record; the rows before it are read when
-    // something needs them.
-    auto* self = const_cast<DataSet*>(this);
-    if (!self->openCursorAt(match->position))
-        return -1;
-    self->clearRows();
-    m_fetchComplete = false;
-    self->m_rowsBefore = match->position;
-    fetchPacket();
-    if (matches(0)) {
-        decided = true;
-        return 0;
-    }
-    // The server's order did not agree with the rows: read from the start.
-    self->refreshCursor();
-    self->clearRows();
-    m_fetchComplete = false;
-    fetchPacket();
-    self->m_current = m_view.empty() ? -1 : 0;
-    return -1;
-}
-
-void DataSet::fillRowsBefore() const
-{
-    if (m_rowsBefore > 0)
-        const_cast<DataSet*>(this)->fillRowsBeforeNow();
-}
-
-void DataSet::fillRowsBeforeNow()
-{
-    const int before = m_rowsBefore;
-    const int current = m_current;
-    const int insertAt = m_insertAt;
-    QList<Field*> keyFields;
-    for (const QString& name : recordKeyFields())
-        if (Field* f = findField(name))
-            keyFields.append(f);
-    const Record* row = currentRecord();
-    const QVariantList key = row && !keyFields.isEmpty() ? keyOfRecord(*row, keyFields) : QVariantList();
-    refreshCursor();
-    clearRows();
-    m_fetchComplete = false;
-    int index = current < 0 ? -1 : before + current;
-    ensureFetched(std::max(index, 0));
-    if (index >= 0 && !key.isEmpty()
-        && !(index < int(m_view.size()) && matchRecord(m_rows[size_t(m_view[size_t(index)])].record, keyFields, key, {}))) {
-        // The rows changed meanwhile: find the current record by its key.
-        index = -1;
-        for (int i = 0; ensureFetched(i); ++i) {
-            if (matchRecord(m_rows[size_t(m_view[size_t(i)])].record, keyFields, key, {})) {
-                index = i;
-                break;
-            }
-        }
-    }
-    m_current = m_view.empty() ? -1 : std::clamp(index, 0, int(m_view.size()) - 1);
-    if (insertAt >= 0)
-        m_insertAt = std::min(insertAt + before, int(m_view.size()));
+    bool restarted = false;
+    const int index = m_reader.find(key, reposition, restarted);
+    if (restarted && index < 0)
+        m_current = m_rows.isEmpty() ? -1 : 0;
+    return index;
 }
 
 bool DataSet::locate(const QString& keyFields, const QVariant& keyValues, LocateOptions options)
@@ -1345,33 +1194,49 @@ bool DataSet::locate(const QString& keyFields, const QVariant& keyValues, Locate
 bool DataSet::locate(const QString& keyFields, const QVariantList& keyValues, LocateOptions options)
 {
     checkBrowseMode();
-    const QList<Field*> fields = fieldList(keyFields);
+    const LocateKey key(fieldList(keyFields), keyValues, options);
     if (beforeScroll)
         beforeScroll(*this);
-    const int index = findRecord(fields, keyValues, options, true);
+    const int index = findRecord(key, true);
     if (index < 0)
         return false;
     moveTo(index);
-    dataEvent(DataEvent::DataSetChange);
+    scrolled(0);
     if (afterScroll)
         afterScroll(*this);
     return true;
 }
 
-QVariant DataSet::lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultFields) const
+QVariant DataSet::lookup(const QString& keyFields, const QVariantList& keyValues, const QString& resultFields)
 {
     checkActive();
-    const QList<Field*> fields = fieldList(keyFields);
+    const LocateKey key(fieldList(keyFields), keyValues);
     const QList<Field*> results = fieldList(resultFields);
-    const int index = findRecord(fields, keyValues, {});
-    if (index < 0)
-        return QVariant();
-    const StoredRow& row = m_rows[size_t(m_view[size_t(index)])];
+    Record read;
+    const Record* row = nullptr;
+    quint64 rowId = 0;
+    int held = m_reader.startsAtFirst() || key.coversAll(recordKeyFields()) ? m_reader.findHeld(key) : -1;
+    if (held < 0 && !(m_reader.startsAtFirst() && m_reader.atEnd())) {
+        // Asked of the server where it can tell, without moving the rows held.
+        const std::optional<bool> found = m_reader.readMatch(key, read);
+        if (found && !*found)
+            return QVariant();
+        if (found)
+            row = &read;
+    }
+    if (!row) {
+        if (held < 0)
+            held = findRecord(key, false);
+        if (held < 0)
+            return QVariant();
+        row = &m_rows.record(held);
+        rowId = m_rows.idAt(held);
+    }
     if (results.size() == 1)
-        return storedValue(row.record, row.id, results.front()->index());
+        return storedValue(*row, rowId, results.front()->index());
     QVariantList out;
     for (const Field* f : results)
-        out.append(storedValue(row.record, row.id, f->index()));
+        out.append(storedValue(*row, rowId, f->index()));
     return out;
 }
 
@@ -1397,10 +1262,9 @@ Bookmark DataSet::bookmark() const
     if (!isActive() || m_state == DataSetState::Insert || !row)
         return mark;
     mark.m_valid = true;
-    mark.m_rowId = m_rows[size_t(m_view[size_t(m_current)])].id;
-    const QStringList keyFields = recordKeyFields();
+    mark.m_rowId = currentRowId();
     QList<Field*> fields;
-    for (const QString& name : keyFields) {
+    for (const QString& name : recordKeyFields()) {
         Field* f = findField(name);
         if (!f) {
             fields.clear();
@@ -1416,20 +1280,12 @@ Bookmark DataSet::bookmark() const
     return mark;
 }
 
-int DataSet::findRowById(quint64 id) const
-{
-    for (size_t i = 0; i < m_view.size(); ++i)
-        if (m_rows[size_t(m_view[i])].id == id)
-            return int(i);
-    return -1;
-}
-
-bool DataSet::bookmarkValid(const Bookmark& mark) const
+bool DataSet::bookmarkValid(const Bookmark& mark)
 {
     if (!mark.isValid() || !isActive())
         return false;
     if (mark.m_keyFields.isEmpty())
-        return findRowById(mark.m_rowId) >= 0;
+        return m_rows.indexOfId(mark.m_rowId) >= 0;
     QList<Field*> fields;
     for (const QString& name : mark.m_keyFields) {
         Field* f = findField(name);
@@ -1437,7 +1293,13 @@ bool DataSet::bookmarkValid(const Bookmark& mark) const
             return false;
         fields.append(f);
     }
-    return findRecord(fields, mark.m_keyValues, {}) >= 0;
+    const LocateKey key(fields, mark.m_keyValues);
+    if (m_reader.findHeld(key) >= 0)
+        return true;
+    Record row;
+    if (const std::optional<bool> found = m_reader.readMatch(key, row))
+        return *found;
+    return findRecord(key, false) >= 0;
 }
 
 void DataSet::gotoBookmark(const Bookmark& mark)
@@ -1445,15 +1307,14 @@ void DataSet::gotoBookmark(const Bookmark& mark)
     checkBrowseMode();
     int index = -1;
     if (mark.isValid()) {
-        if (mark.m_keyFields.isEmpty()) {
-            index = findRowById(mark.m_rowId);
-        } else {
+        index = m_rows.indexOfId(mark.m_rowId);
+        if (!mark.m_keyFields.isEmpty()) {
             QList<Field*> fields;
             for (const QString& name : mark.m_keyFields)
                 fields.append(&fieldByName(name));
-            index = findRowById(mark.m_rowId);
-            if (index < 0 || !matchRecord(m_rows[size_t(m_view[size_t(index)])].record, fields, mark.m_keyValues, {}))
-                index = findRecord(fields, mark.m_keyValues, {}, true);
+            const LocateKey key(fields, mark.m_keyValues);
+            if (index < 0 || !key.matches(m_rows.record(index)))
+                index = findRecord(key, true);
         }
     }
     if (index < 0)
@@ -1461,7 +1322,7 @@ void DataSet::gotoBookmark(const Bookmark& mark)
     if (beforeScroll)
         beforeScroll(*this);
     moveTo(index);
-    dataEvent(DataEvent::DataSetChange);
+    scrolled(0);
     if (afterScroll)
         afterScroll(*this);
 }
@@ -1471,15 +1332,11 @@ void DataSet::gotoBookmark(const Bookmark& mark)
 void DataSet::setKey()
 {
     checkBrowseMode();
-    const size_t n = m_fields.size();
-    m_keyBuffer.values.assign(n, QVariant());
-    m_keyBuffer.assigned.assign(n, false);
-    m_keyBuffer.pendingBlobs.assign(n, false);
+    m_keyBuffer.reset(m_fields.size());
     setState(DataSetState::SetKey);
-    dataEvent(DataEvent::DataSetChange);
+    dataEvent(DataEvent::RecordChange);
 }
 
-// Ends the SetKey state with the assigned leading index fields and their values.
 void DataSet::leaveSetKey(QList<Field*>& fields, QVariantList& values)
 {
     if (m_state != DataSetState::SetKey)
@@ -1501,10 +1358,10 @@ bool DataSet::gotoKey()
     QList<Field*> fields;
     QVariantList values;
     leaveSetKey(fields, values);
-    const int index = fields.isEmpty() ? -1 : findRecord(fields, values, {}, true);
+    const int index = fields.isEmpty() ? -1 : findRecord(LocateKey(fields, values), true);
     if (index >= 0)
         moveTo(index);
-    dataEvent(DataEvent::DataSetChange);
+    scrolled(0);
     if (index >= 0 && afterScroll)
         afterScroll(*this);
     return index >= 0;
@@ -1515,24 +1372,47 @@ void DataSet::gotoNearest()
     QList<Field*> fields;
     QVariantList values;
     leaveSetKey(fields, values);
-    fillRowsBefore();
     int index = -1;
-    for (int i = 0; ensureFetched(i); ++i) {
-        const Record& row = m_rows[size_t(m_view[size_t(i)])].record;
-        int c = 0;
-        for (int k = 0; k < fields.size() && c == 0; ++k)
-            c = compareValues(row.value(fields[k]->index()), values[k], fields[k]->dataType());
-        if (c >= 0) {
-            index = i;
-            break;
+    const QList<Field*> order = orderKeyFields();
+    bool leading = readsByKey() && !fields.isEmpty() && fields.size() <= order.size();
+    for (int k = 0; leading && k < fields.size(); ++k)
+        leading = order[k] == fields[k];
+    if (leading) {
+        // The first row from the values on, read by the server.
+        QVariantList key;
+        for (int k = 0; k < fields.size(); ++k)
+            key.append(values[k].isValid() ? fields[k]->convert(values[k]) : QVariant());
+        std::vector<Record> rows = readByKey(key, KeyRead::From, RowReader::RepositionPacket);
+        if (rows.empty()) {
+            m_reader.readLastRows();
+            index = m_rows.size() - 1;
+        } else {
+            const bool atEnd = int(rows.size()) < RowReader::RepositionPacket;
+            m_reader.restartAt(std::move(rows), -1, atEnd);
+            index = 0;
         }
+    } else {
+        if (!m_reader.startsAtFirst()) {
+            restartFromFirst();
+            m_reader.fetchPacket();
+        }
+        for (int i = 0; ensureFetched(i); ++i) {
+            const Record& row = m_rows.record(i);
+            int c = 0;
+            for (int k = 0; k < fields.size() && c == 0; ++k)
+                c = compareValues(row.value(fields[k]->index()), values[k], fields[k]->dataType());
+            if (c >= 0) {
+                index = i;
+                break;
+            }
+        }
+        if (index < 0)
+            index = m_rows.size() - 1;
     }
-    if (index < 0)
-        index = int(m_view.size()) - 1;
     if (index >= 0)
         moveTo(index);
     m_eof = index < 0;
-    dataEvent(DataEvent::DataSetChange);
+    scrolled(0);
     if (afterScroll)
         afterScroll(*this);
 }
@@ -1541,73 +1421,69 @@ void DataSet::setRange(const QVariantList& startValues, const QVariantList& endV
 {
     checkActive();
     checkBrowseMode();
-    m_range = Range{startValues, endValues};
-    rebuildView();
-    first();
+    m_filter.setRange(RowFilter::Range{startValues, endValues});
+    restartView();
 }
 
 void DataSet::cancelRange()
 {
-    if (!m_range)
+    if (!m_filter.hasRange())
         return;
-    m_range.reset();
+    m_filter.cancelRange();
     if (!isActive())
         return;
     checkBrowseMode();
-    rebuildView();
-    first();
+    restartView();
 }
 
 // ---------------------------------------------------------------- filters
 
-void DataSet::applyFilterText()
-{
-    m_filterExpression = FilterExpression::parse(m_filterText, *this, m_filterCaseInsensitive);
-}
-
 void DataSet::setFilter(const QString& text)
 {
-    if (text == m_filterText && (m_filterExpression || !m_filtered))
+    if (text == m_filter.text() && (m_filter.isCompiled() || !m_filter.isFiltered()))
         return;
-    if (isActive() && m_filtered) {
+    if (isActive() && m_filter.isFiltered()) {
         checkBrowseMode();
-        auto expression = FilterExpression::parse(text, *this, m_filterCaseInsensitive);
-        m_filterText = text;
-        m_filterExpression = std::move(expression);
-        rebuildView();
-        first();
+        const QString previous = m_filter.text();
+        m_filter.setText(text);
+        try {
+            m_filter.compile();
+        } catch (...) {
+            m_filter.setText(previous);
+            m_filter.compile();
+            throw;
+        }
+        restartView();
         return;
     }
-    m_filterText = text;
-    m_filterExpression.reset();
+    m_filter.setText(text);
+    m_filter.forget();
 }
 
 void DataSet::setFiltered(bool filtered)
 {
-    if (filtered == m_filtered)
+    if (filtered == m_filter.isFiltered())
         return;
     if (!isActive()) {
-        m_filtered = filtered;
+        m_filter.setFiltered(filtered);
         return;
     }
     checkBrowseMode();
     if (filtered)
-        m_filterExpression = FilterExpression::parse(m_filterText, *this, m_filterCaseInsensitive);
-    m_filtered = filtered;
-    rebuildView();
-    first();
+        m_filter.compile();
+    m_filter.setFiltered(filtered);
+    restartView();
 }
 
 void DataSet::setFilterCaseInsensitive(bool on)
 {
-    if (on == m_filterCaseInsensitive)
+    if (on == m_filter.isCaseInsensitive())
         return;
-    m_filterCaseInsensitive = on;
-    if (isActive() && m_filtered) {
+    m_filter.setCaseInsensitive(on);
+    if (isActive() && m_filter.isFiltered()) {
         checkBrowseMode();
-        m_filterExpression = FilterExpression::parse(m_filterText, *this, m_filterCaseInsensitive);
-        rebuildView();
-        first();
+        m_filter.compile();
+        restartView();
     }
 }
 
@@ -1616,11 +1492,15 @@ void DataSet::refilter()
     if (!isActive())
         return;
     checkBrowseMode();
-    rebuildView();
-    first();
+    restartView();
 }
 
 // ---------------------------------------------------------------- master-detail
+
+DataSource* DataSet::masterSource() const
+{
+    return m_masterSource;
+}
 
 void DataSet::setMasterSource(DataSource* source)
 {
@@ -1661,12 +1541,16 @@ void DataSet::masterChanged()
     if (!isActive())
         return;
     checkBrowseMode();
-    m_clientMasterValues = masterValues();
-    rebuildView();
-    first();
+    m_filter.setMasterValues(masterValues());
+    restartView();
 }
 
 // ---------------------------------------------------------------- personality defaults
+
+bool DataSet::sortBy(const QString&, bool)
+{
+    return false;
+}
 
 void DataSet::writeInsert(EditBuffer&)
 {
@@ -1685,7 +1569,7 @@ std::optional<Record> DataSet::rereadRecord(const EditBuffer&)
     return std::nullopt;
 }
 
-QVariant DataSet::fetchBlob(const Record&, int)
+QVariant DataSet::fetchBlob(const Record&, int) const
 {
     return QVariant();
 }
@@ -1695,14 +1579,40 @@ int DataSet::serverRecordCount() const
     return -1;
 }
 
-std::optional<DataSet::ServerMatch> DataSet::serverMatch(const QList<Field*>&, const QVariantList&, LocateOptions) const
+std::optional<DataSet::ServerMatch> DataSet::serverMatch(const LocateKey&) const
 {
     return std::nullopt;
 }
 
-bool DataSet::openCursorAt(int)
+void DataSet::openCursorFrom(const QVariantList&)
 {
-    return false;
+    refreshCursor();
+}
+
+std::vector<Record> DataSet::readByKey(const QVariantList&, KeyRead, int) const
+{
+    return {};
+}
+
+std::vector<Record> DataSet::readAtPosition(int, int) const
+{
+    return {};
+}
+
+int DataSet::countBefore(const QVariantList&) const
+{
+    return 0;
+}
+
+int DataSet::compareOrderKeys(const QVariantList& a, const QVariantList& b) const
+{
+    const QList<Field*> fields = orderKeyFields();
+    for (int k = 0; k < fields.size() && k < a.size() && k < b.size(); ++k) {
+        const int c = compareValues(a[k], b[k], fields[k]->dataType());
+        if (c != 0)
+            return c;
+    }
+    return 0;
 }
 
 } // namespace data

@@ -99,6 +99,9 @@ void DataLink::dataEvent(DataEvent event, Field* field, int info)
     case DataEvent::DataSetChange: dataSetChanged(); break;
     case DataEvent::DataSetScroll: dataSetScrolled(info); break;
     case DataEvent::LayoutChange: layoutChanged(); break;
+    case DataEvent::RowInserted: rowInserted(info); break;
+    case DataEvent::RowRemoved: rowRemoved(info); break;
+    case DataEvent::RowChanged: rowChanged(info); break;
     case DataEvent::UpdateRecord: updateRecord(); break;
     case DataEvent::CheckBrowseMode: checkBrowseMode(); break;
     case DataEvent::FocusControl: focusControl(field); break;
@@ -170,13 +173,30 @@ void DataSource::notifyState()
     const DataSetState state = (m_enabled && m_dataSet) ? m_dataSet->state() : DataSetState::Inactive;
     if (state == m_state)
         return;
+    const bool wasActive = m_state != DataSetState::Inactive;
+    const bool wasEditing = isEditMode(m_state);
     m_state = state;
+    // A link or handler may delete this source: stop when it is gone.
+    const QPointer<DataSource> self(this);
     const auto links = m_links;
-    for (DataLink* link : links)
+    for (DataLink* link : links) {
+        if (!self)
+            return;
         if (std::find(m_links.begin(), m_links.end(), link) != m_links.end())
             link->updateState();
+    }
+    if (!self)
+        return;
     if (onStateChange)
         onStateChange(*this);
+    if (!self)
+        return;
+    emit stateChanged();
+    const bool active = state != DataSetState::Inactive;
+    if (self && active != wasActive)
+        emit activeChanged(active);
+    if (self && isEditMode(state) != wasEditing)
+        emit editingChanged(isEditMode(state));
 }
 
 void DataSource::dataEvent(DataEvent event, Field* field, int info)
@@ -187,25 +207,52 @@ void DataSource::dataEvent(DataEvent event, Field* field, int info)
     }
     if (m_state == DataSetState::Inactive)
         return;
+    const QPointer<DataSource> self(this);
     const auto links = m_links;
-    for (DataLink* link : links)
+    for (DataLink* link : links) {
+        if (!self)
+            return;
         if (std::find(m_links.begin(), m_links.end(), link) != m_links.end())
             link->dataEvent(event, field, info);
+    }
+    if (!self)
+        return;
     switch (event) {
     case DataEvent::FieldChange:
         if (onDataChange)
             onDataChange(*this, field);
+        if (self)
+            emit dataChanged(field);
         break;
     case DataEvent::RecordChange:
     case DataEvent::DataSetChange:
+    case DataEvent::RowInserted:
+    case DataEvent::RowRemoved:
+    case DataEvent::RowChanged:
+        if (onDataChange)
+            onDataChange(*this, nullptr);
+        if (self)
+            emit dataChanged(nullptr);
+        break;
     case DataEvent::DataSetScroll:
+        if (onDataChange)
+            onDataChange(*this, nullptr);
+        if (self)
+            emit dataChanged(nullptr);
+        if (self)
+            emit scrolled();
+        break;
     case DataEvent::LayoutChange:
         if (onDataChange)
             onDataChange(*this, nullptr);
+        if (self)
+            emit layoutChanged();
         break;
     case DataEvent::UpdateRecord:
         if (onUpdateData)
             onUpdateData(*this);
+        if (self)
+            emit updateData();
         break;
     default: break;
     }

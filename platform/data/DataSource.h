@@ -3,6 +3,7 @@
 #include "platform/data/DataSet.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -40,9 +41,16 @@ public:
 protected:
     virtual void activeChanged() {}
     virtual void editingChanged() {}
+    // The rows changed as a whole.
     virtual void dataSetChanged() { recordChanged(nullptr); }
+    // The cursor moved (distance 0 for a jump).
     virtual void dataSetScrolled(int distance) { dataSetChanged(); }
     virtual void layoutChanged() { dataSetChanged(); }
+    // One row came, went or changed (rows as DataEvent numbers them); a control
+    // shows the current record anew.
+    virtual void rowInserted(int row) { recordChanged(nullptr); }
+    virtual void rowRemoved(int row) { recordChanged(nullptr); }
+    virtual void rowChanged(int row) { recordChanged(nullptr); }
     virtual void recordChanged(Field* field) {}
     virtual void updateData() {}
     virtual void checkBrowseMode() {}
@@ -53,15 +61,19 @@ private:
     void dataEvent(DataEvent event, Field* field, int info);
     void updateState();
 
-    DataSource* m_source = nullptr;
+    QPointer<DataSource> m_source;
     bool m_active = false;
     bool m_editing = false;
     bool m_readOnly = false;
     bool m_updating = false;
 };
 
-// Connects a dataset with the controls that show it.
+// Connects a dataset with the controls that show it. Any number of links
+// and Qt connections follow one source; the hooks below hold one handler each
+// and stay for the code that set them.
 class DataSource : public QObject {
+    Q_OBJECT
+
 public:
     using Handler = std::function<void(DataSource&)>;
     using DataChangeHandler = std::function<void(DataSource&, Field* field)>;
@@ -88,6 +100,22 @@ public:
     DataChangeHandler onDataChange;
     Handler onUpdateData;
 
+signals:
+    // The dataset's state as this source sees it changed (see state()).
+    void stateChanged();
+    // The dataset opened or closed (or the source got or lost its dataset).
+    void activeChanged(bool active);
+    // Editing (or inserting, or key entry) began or ended.
+    void editingChanged(bool editing);
+    // A field of the current record changed, or the record as a whole (nullptr).
+    void dataChanged(data::Field* field);
+    // The cursor moved to another record.
+    void scrolled();
+    // A field's visibility, label or display width changed.
+    void layoutChanged();
+    // Controls must write their pending text into the fields now.
+    void updateData();
+
 private:
     friend class DataSet;
     friend class DataLink;
@@ -96,7 +124,7 @@ private:
     void addLink(DataLink* link);
     void removeLink(DataLink* link);
 
-    DataSet* m_dataSet = nullptr;
+    QPointer<DataSet> m_dataSet;
     bool m_enabled = true;
     bool m_autoEdit = true;
     DataSetState m_state = DataSetState::Inactive;

@@ -13,6 +13,12 @@ DatabaseError::DatabaseError(const fb::Error& error)
 {
 }
 
+DatabaseError::DatabaseError(QString message, const fb::Error& cause)
+    : fb::Error(std::move(message), cause.gdsCodes(), cause.sqlCode()),
+      m_errorCode(cause.isDuplicateKey() ? KeyViolation : 0)
+{
+}
+
 void abort()
 {
     throw AbortException();

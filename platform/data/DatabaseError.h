@@ -19,6 +19,8 @@ public:
     explicit DatabaseError(QString message, int errorCode = 0);
     // The same error as seen by the dataset layer.
     explicit DatabaseError(const fb::Error& error);
+    // The error of the server told in the layer's own words (its codes and kind kept).
+    DatabaseError(QString message, const fb::Error& cause);
 
     int errorCode() const { return m_errorCode; }
     bool isKeyViolation() const { return m_errorCode == KeyViolation; }

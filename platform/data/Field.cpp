@@ -100,6 +100,36 @@ void Field::raiseRangeError(double value, double minValue, double maxValue) cons
                                  german::formatGeneral(maxValue)));
 }
 
+void Field::setDisplayLabel(const QString& label)
+{
+    if (label == m_displayLabel)
+        return;
+    m_displayLabel = label;
+    layoutChanged();
+}
+
+void Field::setDisplayWidth(int width)
+{
+    if (width == m_displayWidth)
+        return;
+    m_displayWidth = width;
+    layoutChanged();
+}
+
+void Field::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    layoutChanged();
+}
+
+void Field::layoutChanged()
+{
+    if (m_dataSet)
+        m_dataSet->fieldLayoutChanged();
+}
+
 QVariant Field::value() const
 {
     if (m_validating)

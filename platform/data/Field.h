@@ -65,14 +65,19 @@ public:
     bool isNumeric() const;
 
     // Presentation
+    // Label, width and visibility tell the grids of the dataset when they change.
     QString displayLabel() const { return m_displayLabel.isEmpty() ? m_fieldName : m_displayLabel; }
-    void setDisplayLabel(const QString& label) { m_displayLabel = label; }
+    void setDisplayLabel(const QString& label);
     // The name used in messages: the display label, else the field name.
     QString displayName() const { return displayLabel(); }
+    // In characters.
     int displayWidth() const;
-    void setDisplayWidth(int width) { m_displayWidth = width; }
+    void setDisplayWidth(int width);
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible);
+    // A yes/no value (1 and 0), shown as a check box in grids.
+    bool isBoolean() const { return m_boolean; }
+    void setBoolean(bool boolean) { m_boolean = boolean; }
     Alignment alignment() const;
     void setAlignment(Alignment alignment) { m_alignment = alignment; m_alignmentSet = true; }
 
@@ -142,6 +147,7 @@ protected:
 
 private:
     friend class DataSet;
+    void layoutChanged();
 
     QString m_fieldName;
     FieldType m_type;
@@ -152,6 +158,7 @@ private:
     QString m_displayLabel;
     int m_displayWidth = -1;
     bool m_visible = true;
+    bool m_boolean = false;
     Alignment m_alignment = Alignment::Left;
     bool m_alignmentSet = false;
     bool m_required = false;

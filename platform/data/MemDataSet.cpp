@@ -48,15 +48,12 @@ QList<QVariantList> MemDataSet::rows() const
             row.append(v);
         out.append(row);
     };
-    if (isActive()) {
-        fetchAll();
-        auto& self = const_cast<MemDataSet&>(*this);
-        for (const auto& stored : self.storedRows())
+    if (isActive())
+        for (const auto& stored : storedRows())
             add(stored.record);
-    } else {
-        for (const Record& r : m_data)
-            add(r);
-    }
+    // Rows not handed to the dataset yet follow those it holds.
+    for (size_t i = isActive() ? m_next : 0; i < m_data.size(); ++i)
+        add(m_data[i]);
     return out;
 }
 
@@ -74,6 +71,18 @@ void MemDataSet::setIndexFieldNames(const QString& fields)
     for (QString& f : list)
         f = f.trimmed().toUpper();
     setIndexFields(list);
+    m_descending = false;
+}
+
+bool MemDataSet::sortBy(const QString& fields, bool descending)
+{
+    if (isActive())
+        checkBrowseMode();
+    setIndexFieldNames(fields);
+    m_descending = descending;
+    if (isActive())
+        refresh();
+    return true;
 }
 
 void MemDataSet::openCursor()
@@ -137,8 +146,10 @@ void MemDataSet::sortData()
     QList<Field*> fields;
     for (const QString& name : index)
         fields.append(&fieldByName(name));
-    std::stable_sort(m_data.begin(), m_data.end(),
-                     [&](const Record& a, const Record& b) { return compareRecords(a, b, fields) < 0; });
+    std::stable_sort(m_data.begin(), m_data.end(), [&](const Record& a, const Record& b) {
+        const int c = compareRecords(a, b, fields);
+        return m_descending ? c > 0 : c < 0;
+    });
 }
 
 void MemDataSet::checkUnique(const EditBuffer& buffer, const Record* self)

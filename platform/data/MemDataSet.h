@@ -23,6 +23,7 @@ public:
     // Orders the rows by these fields ("A;B") from the next open or refresh on.
     void setIndexFieldNames(const QString& fields);
     QString indexFieldNames() const { return indexFields().join(QLatin1Char(';')); }
+    bool sortBy(const QString& fields, bool descending) override;
 
 protected:
     void openCursor() override;
@@ -44,6 +45,7 @@ private:
     bool m_replace = false;
     QStringList m_keyFields;
     bool m_unique = false;
+    bool m_descending = false;
 };
 
 } // namespace data

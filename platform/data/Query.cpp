@@ -18,20 +18,13 @@ void Query::setSql(const QString& sql)
     close();
     unprepare();
     m_sql = sql;
-    m_positions.clear();
-    m_order.clear();
-    m_translated = fb::translateNamedParams(m_sql, &m_positions, &m_order);
-    setMasterFields(m_order.join(QLatin1Char(';')));
+    m_named.setText(m_sql);
+    setMasterFields(m_named.names().join(QLatin1Char(';')));
 }
 
 void Query::setDataSource(DataSource* source)
 {
     setMasterSource(source);
-}
-
-QStringList Query::paramNames()
-{
-    return m_order;
 }
 
 QVariant Query::param(const QString& name) const
@@ -44,26 +37,16 @@ void Query::setParam(const QString& name, const QVariant& value)
     m_params.insert(name.trimmed().toUpper(), value);
 }
 
-QVariantList Query::boundParams()
+QVariantList Query::boundParams() const
 {
-    // Positional values in the order of the "?" marks.
-    int count = 0;
-    for (const auto& positions : m_positions)
-        for (int p : positions)
-            count = std::max(count, p + 1);
-    QVariantList values;
-    for (int i = 0; i < count; ++i)
-        values.append(QVariant());
+    // A field of the same name in the master's current record wins over a value set here.
     DataSet* master = dataSource() ? dataSource()->dataSet() : nullptr;
-    for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
-        QVariant value = m_params.value(it.key());
+    return m_named.bind([&](const QString& name) {
         if (master && master->isActive())
-            if (Field* f = master->findField(it.key()))
-                value = f->value();
-        for (int p : it.value())
-            values[p] = value;
-    }
-    return values;
+            if (Field* f = master->findField(name))
+                return f->value();
+        return m_params.value(name);
+    });
 }
 
 void Query::prepare()
@@ -80,17 +63,15 @@ void Query::unprepare()
 {
     if (isActive())
         close();
-    ServerDataSet::closeCursor();
+    unprepareServerStatement();
 }
 
 void Query::openCursor()
 {
     if (m_sql.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("Keine SQL-Anweisung angegeben"));
-    if (!isPrepared())
-        prepareServerStatement(m_sql);
+    openServerCursor(m_sql, boundParams());
     bindFieldsToStatement();
-    reopenServerCursor(boundParams());
 }
 
 bool Query::fetchRows(int count)
@@ -113,8 +94,7 @@ void Query::masterChanged()
 {
     if (!isActive())
         return;
-    requery();
-    first();
+    requeryAndNotify();
 }
 
 int Query::execSQL()

@@ -23,7 +23,7 @@ public:
     DataSource* dataSource() const { return masterSource(); }
     void setDataSource(DataSource* source);
 
-    QStringList paramNames();
+    QStringList paramNames() const { return m_named.names(); }
     QVariant param(const QString& name) const;
     void setParam(const QString& name, const QVariant& value);
     void clearParams() { m_params.clear(); }
@@ -47,14 +47,11 @@ protected:
     bool filtersMasterOnClient() const override { return false; }
 
 private:
-    QVariantList boundParams();
+    QVariantList boundParams() const;
 
     QString m_sql;
-    QString m_translated;
-    QHash<QString, QVector<int>> m_positions;
-    QStringList m_order;
+    NamedParams m_named;
     QHash<QString, QVariant> m_params;
-    bool m_closing = false;
 };
 
 } // namespace data

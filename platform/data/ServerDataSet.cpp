@@ -46,14 +46,37 @@ QString whereEquals(const QStringList& columns, const QVariantList& values, QVar
     return parts.join(QStringLiteral(" AND "));
 }
 
+void NamedParams::setText(const QString& sql)
+{
+    m_positions.clear();
+    m_order.clear();
+    fb::translateNamedParams(sql, &m_positions, &m_order);
+}
+
+QVariantList NamedParams::bind(const std::function<QVariant(const QString& name)>& valueOf) const
+{
+    int count = 0;
+    for (const auto& positions : m_positions)
+        for (int p : positions)
+            count = std::max(count, p + 1);
+    QVariantList values;
+    for (int i = 0; i < count; ++i)
+        values.append(QVariant());
+    for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
+        const QVariant value = valueOf(it.key());
+        for (int p : it.value())
+            values[p] = value;
+    }
+    return values;
+}
+
 ServerDataSet::ServerDataSet(QObject* parent) : DataSet(parent)
 {
 }
 
 ServerDataSet::~ServerDataSet()
 {
-    m_cursor.close();
-    m_statement.reset();
+    dropStatements();
     m_transaction.reset();
     if (m_connection)
         m_connection->removeClient(this);
@@ -64,6 +87,8 @@ void ServerDataSet::setConnection(Connection* connection)
     if (connection == m_connection)
         return;
     close();
+    closeServerCursor();
+    dropStatements();
     if (m_connection)
         m_connection->removeClient(this);
     m_connection = connection;
@@ -74,9 +99,9 @@ void ServerDataSet::setConnection(Connection* connection)
 void ServerDataSet::connectionClosing()
 {
     close();
-    // A statement prepared on the attachment that goes is of no use on the next one.
+    // Statements prepared on the attachment that goes are of no use on the next one.
     closeServerCursor();
-    m_statement.reset();
+    dropStatements();
 }
 
 void ServerDataSet::connectionDestroyed()
@@ -86,7 +111,16 @@ void ServerDataSet::connectionDestroyed()
     } catch (...) {
     }
     closeServerCursor();
+    dropStatements();
     m_connection = nullptr;
+}
+
+void ServerDataSet::dropStatements()
+{
+    m_cursor.close();
+    m_cursor = fb::ResultSet();
+    m_statement.reset();
+    m_prepared.clear();
 }
 
 Connection& ServerDataSet::activeConnection() const
@@ -141,9 +175,28 @@ void ServerDataSet::checkFieldType(const Field& field, FieldType serverType) con
                                 .arg(field.fieldName(), fieldTypeName(field.dataType()), fieldTypeName(serverType)));
 }
 
+std::shared_ptr<fb::Statement> ServerDataSet::prepared(const QString& sql, fb::Transaction& transaction) const
+{
+    // Statements of the tables' keyed reads come back with every move: keep a few dozen.
+    constexpr int Kept = 64;
+    auto it = m_prepared.find(sql);
+    if (it != m_prepared.end() && !(it->get() == m_statement.get() && m_cursor.isOpen())) {
+        (*it)->setTransaction(transaction);
+        return *it;
+    }
+    auto statement = std::make_shared<fb::Statement>(activeConnection().attachment(), transaction, sql);
+    if (it == m_prepared.end()) {
+        if (m_prepared.size() >= Kept)
+            m_prepared.clear();
+        m_prepared.insert(sql, statement);
+    }
+    return statement;
+}
+
 void ServerDataSet::openServerCursor(const QString& sql, const QVariantList& params)
 {
-    prepareServerStatement(sql);
+    if (!m_statement || m_statement->sql() != sql)
+        prepareServerStatement(sql);
     reopenServerCursor(params);
 }
 
@@ -155,7 +208,7 @@ void ServerDataSet::prepareServerStatement(const QString& sql)
     try {
         connection.checkCancelled();
         m_transaction = std::make_unique<fb::Transaction>(connection.attachment(), fb::Transaction::ReadOnly);
-        m_statement = std::make_unique<fb::Statement>(connection.attachment(), *m_transaction, sql);
+        m_statement = prepared(sql, *m_transaction);
     } catch (...) {
         closeServerCursor();
         m_statement.reset();
@@ -163,15 +216,22 @@ void ServerDataSet::prepareServerStatement(const QString& sql)
     }
 }
 
+void ServerDataSet::unprepareServerStatement()
+{
+    closeServerCursor();
+    if (m_statement)
+        m_prepared.remove(m_statement->sql());
+    m_statement.reset();
+}
+
 void ServerDataSet::reopenServerCursor(const QVariantList& params)
 {
     Connection& connection = activeConnection();
     try {
         m_cursor.close();
-        if (!m_transaction || !m_transaction->isActive()) {
+        if (!m_transaction || !m_transaction->isActive())
             m_transaction = std::make_unique<fb::Transaction>(connection.attachment(), fb::Transaction::ReadOnly);
-            m_statement->setTransaction(*m_transaction);
-        }
+        m_statement->setTransaction(*m_transaction);
         for (int i = 0; i < params.size(); ++i)
             m_statement->setParam(i, params[i]);
         connection.checkCancelled();
@@ -202,8 +262,9 @@ void ServerDataSet::closeServerCursor()
 
 void ServerDataSet::closeCursor()
 {
+    // A prepared statement keeps its table in use (no DROP while it lives): all go with the cursor.
     closeServerCursor();
-    m_statement.reset();
+    dropStatements();
 }
 
 namespace {
@@ -238,6 +299,77 @@ template <typename T> T readAt(const unsigned char* p)
     return value;
 }
 
+// Turns the rows of a cursor into records: the column map says which column
+// feeds each field; fields without a column are null, or pending blobs.
+class RowDecoder {
+public:
+    RowDecoder(const DataSet& dataSet, const std::vector<int>& fieldOfColumn, const fb::ResultSet& cursor)
+        : m_builder(dataSet.fieldCount())
+    {
+        const int fields = dataSet.fieldCount();
+        m_columnOfField.assign(size_t(fields), -1);
+        m_blob.assign(size_t(fields), false);
+        for (int f = 0; f < fields; ++f)
+            m_blob[size_t(f)] = dataSet.fieldAt(f).isBlob();
+        for (size_t c = 0; c < fieldOfColumn.size() && int(c) < cursor.columnCount(); ++c)
+            if (fieldOfColumn[c] >= 0)
+                m_columnOfField[size_t(fieldOfColumn[c])] = int(c);
+        m_decode.resize(size_t(cursor.columnCount()));
+        for (int c = 0; c < cursor.columnCount(); ++c)
+            m_decode[size_t(c)] = decodeOf(cursor.column(c));
+    }
+
+    Record decode(const fb::ResultSet& cursor)
+    {
+        const unsigned char* data = cursor.row().constData();
+        for (size_t f = 0; f < m_columnOfField.size(); ++f) {
+            const int c = m_columnOfField[f];
+            if (c < 0) {
+                if (m_blob[f])
+                    m_builder.addPending();
+                else
+                    m_builder.addNull();
+                continue;
+            }
+            const fb::Column& column = cursor.column(c);
+            if (readAt<short>(data + column.nullOffset) != 0) {
+                m_builder.addNull();
+                continue;
+            }
+            const unsigned char* p = data + column.offset;
+            switch (m_decode[size_t(c)]) {
+            case Decode::Text: m_builder.addCp1252(reinterpret_cast<const char*>(p), column.length); break;
+            case Decode::Octets: m_builder.addBytes(reinterpret_cast<const char*>(p), column.length); break;
+            case Decode::Varying:
+                m_builder.addCp1252(reinterpret_cast<const char*>(p + 2), readAt<unsigned short>(p));
+                break;
+            case Decode::VaryingOctets:
+                m_builder.addBytes(reinterpret_cast<const char*>(p + 2), readAt<unsigned short>(p));
+                break;
+            case Decode::Short: m_builder.addInt(readAt<short>(p)); break;
+            case Decode::Long: m_builder.addInt(readAt<qint32>(p)); break;
+            case Decode::Int64: m_builder.addInt64(readAt<qint64>(p)); break;
+            case Decode::Double: m_builder.addDouble(readAt<double>(p)); break;
+            case Decode::Timestamp: {
+                const qint64 day = readAt<qint32>(p);
+                const qint64 time = readAt<quint32>(p + 4) % fb::kTimeUnitsPerDay;
+                m_builder.addDateTime((day - UnixEpochDay) * 86400000LL + time / 10);
+                break;
+            }
+            case Decode::Date: m_builder.addDateTime((qint64(readAt<qint32>(p)) - UnixEpochDay) * 86400000LL); break;
+            case Decode::Layer: m_builder.addVariant(cursor.value(c)); break;
+            }
+        }
+        return m_builder.take();
+    }
+
+private:
+    RecordBuilder m_builder;
+    std::vector<int> m_columnOfField;
+    std::vector<bool> m_blob;
+    std::vector<Decode> m_decode;
+};
+
 } // namespace
 
 bool ServerDataSet::fetchServerRows(int count)
@@ -245,68 +377,57 @@ bool ServerDataSet::fetchServerRows(int count)
     if (!m_cursor.isOpen())
         return false;
     Connection& connection = activeConnection();
-    const int fields = fieldCount();
     try {
         connection.checkCancelled();
-        // Which column feeds each field, and how it is read.
-        std::vector<int> columnOfField(size_t(fields), -1);
-        for (size_t c = 0; c < m_fieldOfColumn.size(); ++c)
-            if (m_fieldOfColumn[c] >= 0)
-                columnOfField[size_t(m_fieldOfColumn[c])] = int(c);
-        std::vector<Decode> decode(m_fieldOfColumn.size());
-        for (size_t c = 0; c < decode.size(); ++c)
-            decode[c] = decodeOf(m_cursor.column(int(c)));
-        RecordBuilder builder(fields);
+        RowDecoder decoder(*this, m_fieldOfColumn, m_cursor);
         for (int r = 0; r < count; ++r) {
             if (!m_cursor.next()) {
                 closeServerCursor();
                 return false;
             }
-            const unsigned char* data = m_cursor.row().constData();
-            for (int f = 0; f < fields; ++f) {
-                const int c = columnOfField[size_t(f)];
-                if (c < 0) {
-                    if (fieldAt(f).isBlob())
-                        builder.addPending();
-                    else
-                        builder.addNull();
-                    continue;
-                }
-                const fb::Column& column = m_cursor.column(c);
-                if (readAt<short>(data + column.nullOffset) != 0) {
-                    builder.addNull();
-                    continue;
-                }
-                const unsigned char* p = data + column.offset;
-                switch (decode[size_t(c)]) {
-                case Decode::Text: builder.addCp1252(reinterpret_cast<const char*>(p), column.length); break;
-                case Decode::Octets: builder.addBytes(reinterpret_cast<const char*>(p), column.length); break;
-                case Decode::Varying:
-                    builder.addCp1252(reinterpret_cast<const char*>(p + 2), readAt<unsigned short>(p));
-                    break;
-                case Decode::VaryingOctets:
-                    builder.addBytes(reinterpret_cast<const char*>(p + 2), readAt<unsigned short>(p));
-                    break;
-                case Decode::Short: builder.addInt(readAt<short>(p)); break;
-                case Decode::Long: builder.addInt(readAt<qint32>(p)); break;
-                case Decode::Int64: builder.addInt64(readAt<qint64>(p)); break;
-                case Decode::Double: builder.addDouble(readAt<double>(p)); break;
-                case Decode::Timestamp: {
-                    const qint64 day = readAt<qint32>(p);
-                    const qint64 time = readAt<quint32>(p + 4) % fb::kTimeUnitsPerDay;
-                    builder.addDateTime((day - UnixEpochDay) * 86400000LL + time / 10);
-                    break;
-                }
-                case Decode::Date: builder.addDateTime((qint64(readAt<qint32>(p)) - UnixEpochDay) * 86400000LL); break;
-                case Decode::Layer: builder.addVariant(m_cursor.value(c)); break;
-                }
-            }
-            appendRow(builder.take());
+            appendRow(decoder.decode(m_cursor));
         }
     } catch (...) {
         Connection::rethrow(std::current_exception());
     }
     return true;
+}
+
+std::vector<Record> ServerDataSet::readServerRows(const QString& sql, const QVariantList& params) const
+{
+    std::vector<Record> rows;
+    Connection& connection = activeConnection();
+    connection.read([&](fb::Transaction& transaction) {
+        connection.checkCancelled();
+        connection.trace(sql);
+        const std::shared_ptr<fb::Statement> statement = prepared(sql, transaction);
+        for (int i = 0; i < params.size(); ++i)
+            statement->setParam(i, params[i]);
+        fb::ResultSet cursor = statement->openCursor();
+        RowDecoder decoder(*this, m_fieldOfColumn, cursor);
+        while (cursor.next())
+            rows.push_back(decoder.decode(cursor));
+    });
+    return rows;
+}
+
+QVariantList ServerDataSet::readServerRow(const QString& sql, const QVariantList& params) const
+{
+    QVariantList row;
+    Connection& connection = activeConnection();
+    connection.read([&](fb::Transaction& transaction) {
+        connection.checkCancelled();
+        connection.trace(sql);
+        const std::shared_ptr<fb::Statement> statement = prepared(sql, transaction);
+        for (int i = 0; i < params.size(); ++i)
+            statement->setParam(i, params[i]);
+        fb::ResultSet cursor = statement->openCursor();
+        if (cursor.next())
+            for (int c = 0; c < cursor.columnCount(); ++c)
+                row.append(cursor.value(c));
+        cursor.close();
+    });
+    return row;
 }
 
 void ServerDataSet::bindFieldsToStatement()

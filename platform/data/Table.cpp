@@ -134,9 +134,20 @@ QStringList Table::indexFields() const
     return recordKeyFields();
 }
 
-QStringList Table::orderFields() const
+bool Table::sortBy(const QString& fields, bool descending)
 {
-    return indexFields();
+    const QString joined = splitNames(fields).join(QLatin1Char(';'));
+    if (isActive()) {
+        for (const QString& f : splitNames(joined))
+            if (!info().column(f))
+                throw DatabaseError(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(f));
+        checkBrowseMode();
+    }
+    m_indexName.clear();
+    m_indexFieldNames = joined;
+    m_descending = descending;
+    indexChanged();
+    return true;
 }
 
 void Table::setIndexName(const QString& name)
@@ -153,6 +164,7 @@ void Table::setIndexName(const QString& name)
     }
     if (isActive())
         checkBrowseMode();
+    m_descending = false;
     m_indexName = upper;
     if (!upper.isEmpty())
         m_indexFieldNames.clear();
@@ -171,6 +183,7 @@ void Table::setIndexFieldNames(const QString& fields)
         checkBrowseMode();
     }
     m_indexFieldNames = joined;
+    m_descending = false;
     if (!joined.isEmpty())
         m_indexName.clear();
     indexChanged();
@@ -180,6 +193,8 @@ void Table::indexChanged()
 {
     if (!isActive())
         return;
+    updateOrder();
+    // The rows held follow the old order: read them again, keeping the current record.
     reloadRows();
     notifyDataSetChanged();
 }
@@ -214,6 +229,69 @@ void Table::bindFieldsToTable()
     fieldOfColumn().assign(m_selectFields.begin(), m_selectFields.end());
 }
 
+bool Table::comparesLikeRows(const Field& field) const
+{
+    if (std::find(m_selectFields.begin(), m_selectFields.end(), field.index()) == m_selectFields.end())
+        return false;
+    switch (field.dataType()) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::String:
+    case FieldType::FixedChar:
+    case FieldType::DateTime: return true; // stored as the program writes them, to the millisecond
+    default: return false;
+    }
+}
+
+void Table::updateOrder()
+{
+    m_orderFields.clear();
+    m_order = KeyOrder();
+    m_bands.clear();
+    m_cursorOrder = indexFields();
+    const QVector<IndexDef> defs = indexDefs();
+    auto holdsUniqueKey = [&](const QStringList& order) {
+        for (const IndexDef& def : defs) {
+            if (!def.unique || def.fields.isEmpty())
+                continue;
+            bool all = true;
+            for (const QString& f : def.fields)
+                all = all && order.contains(f);
+            if (all)
+                return true;
+        }
+        return false;
+    };
+    if (m_cursorOrder.isEmpty() || m_descending)
+        return; // no descending index: the server sorts, the rows come from the first one
+    if (!holdsUniqueKey(m_cursorOrder)) {
+        // Completed by the record key the order names every row apart; only where an
+        // index reads it that way, so that the server need not sort.
+        QStringList completed = m_cursorOrder;
+        for (const QString& f : recordKeyFields())
+            if (!completed.contains(f))
+                completed.append(f);
+        bool indexed = false;
+        for (const IndexDef& def : defs)
+            indexed = indexed || (def.fields.size() >= completed.size() && def.fields.mid(0, completed.size()) == completed);
+        if (!indexed || !holdsUniqueKey(completed))
+            return;
+        m_cursorOrder = completed;
+    }
+    QVector<KeyOrder::Column> columns;
+    QList<Field*> fields;
+    for (const QString& name : m_cursorOrder) {
+        Field* field = findField(name);
+        if (!field || !comparesLikeRows(*field))
+            return;
+        const fb::ColumnDefinition* column = info().column(name);
+        columns.append({fb::catalogue::checkedName(name), field->dataType(), !column || !column->notNull});
+        fields.append(field);
+    }
+    m_order = KeyOrder(columns);
+    m_orderFields = fields;
+}
+
 QString Table::selectList() const
 {
     QStringList columns;
@@ -239,6 +317,32 @@ QString Table::masterCondition(QVariantList& params) const
     return parts.join(QStringLiteral(" AND "));
 }
 
+QString Table::selectWhere(const QString& condition, QVariantList& params) const
+{
+    QString sql = QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + m_tableName;
+    const QString master = masterCondition(params);
+    QStringList parts;
+    if (!master.isEmpty())
+        parts.append(master);
+    if (!condition.isEmpty())
+        parts.append(condition);
+    if (!parts.isEmpty())
+        sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    return sql;
+}
+
+QString Table::orderBy(bool backward) const
+{
+    if (!m_order.isEmpty())
+        return QStringLiteral(" ORDER BY ") + m_order.orderBy(backward);
+    if (m_cursorOrder.isEmpty())
+        return QString();
+    QStringList columns;
+    for (const QString& f : m_cursorOrder)
+        columns.append(fb::catalogue::checkedName(f) + (m_descending ? QStringLiteral(" DESC") : QString()));
+    return QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
+}
+
 void Table::openCursor()
 {
     if (m_tableName.isEmpty())
@@ -261,54 +365,141 @@ void Table::openCursor()
     for (const QString& f : indexFields())
         if (!info().column(f))
             throw DatabaseError(QStringLiteral("Das Feld '%1' wurde nicht gefunden").arg(f));
+    updateOrder();
     refreshCursor();
-}
-
-QString Table::cursorSql(QVariantList& params) const
-{
-    QString sql = QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + m_tableName;
-    const QString where = masterCondition(params);
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
-    const QStringList order = orderFields();
-    if (!order.isEmpty()) {
-        QStringList columns;
-        for (const QString& f : order)
-            columns.append(fb::catalogue::checkedName(f));
-        sql += QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
-    }
-    return sql;
 }
 
 void Table::refreshCursor()
 {
+    m_bands.clear();
     QVariantList params;
-    const QString sql = cursorSql(params);
-    if (statement() && statement()->sql() == sql)
-        reopenServerCursor(params);
-    else
-        openServerCursor(sql, params);
+    const QString sql = selectWhere(QString(), params) + orderBy();
+    openServerCursor(sql, params);
 }
 
-bool Table::openCursorAt(int position)
+void Table::openCursorFrom(const QVariantList& key)
 {
-    if (orderFields().isEmpty())
-        return false;
+    if (key.isEmpty() || m_order.isEmpty()) {
+        refreshCursor();
+        return;
+    }
+    m_bands = m_order.bandsFrom(key);
+    openNextBand();
+}
+
+void Table::openNextBand()
+{
+    const KeyOrder::Band band = m_bands.takeFirst();
     QVariantList params;
-    const QString sql = cursorSql(params) + QStringLiteral(" OFFSET ? ROWS");
-    params.append(position);
-    openServerCursor(sql, params);
-    return true;
+    const QString sql = selectWhere(band.condition, params) + orderBy();
+    openServerCursor(sql, params + band.params);
 }
 
 bool Table::fetchRows(int count)
 {
-    return fetchServerRows(count);
+    for (;;) {
+        const int before = storeSize();
+        if (fetchServerRows(count))
+            return true;
+        if (m_bands.isEmpty())
+            return false;
+        // This band of the key is read: on with the next one.
+        count -= storeSize() - before;
+        openNextBand();
+        if (count <= 0)
+            return true;
+    }
 }
 
 void Table::closeCursor()
 {
+    m_bands.clear();
     ServerDataSet::closeCursor();
+}
+
+std::vector<Record> Table::readByKey(const QVariantList& key, KeyRead read, int count) const
+{
+    std::vector<Record> rows;
+    if (m_order.isEmpty() || count <= 0)
+        return rows;
+    const bool backward = read == KeyRead::UpTo;
+    QVector<KeyOrder::Band> bands;
+    if (key.isEmpty())
+        bands.append(KeyOrder::Band());
+    else
+        bands = backward ? m_order.stepsUpTo(key) : m_order.bandsFrom(key);
+    if (!backward && bands.size() > 2) {
+        // Forward the bands but the last are short walks along the index: one
+        // statement reads them, each up to the count, and the nearest rows are kept.
+        // The last band (a larger first column) may first walk past every row of
+        // the key's first column: it is read only when the others fall short.
+        QStringList members;
+        QVariantList params;
+        for (qsizetype b = 0; b + 1 < bands.size(); ++b) {
+            QVariantList memberParams;
+            members.append(QStringLiteral("SELECT * FROM (") + selectWhere(bands[b].condition, memberParams) + orderBy()
+                           + QStringLiteral(" ROWS ?) B%1").arg(b));
+            params += memberParams + bands[b].params;
+            params.append(count);
+        }
+        rows = readServerRows(members.join(QStringLiteral(" UNION ALL ")), params);
+        std::stable_sort(rows.begin(), rows.end(), [this](const Record& a, const Record& b) {
+            return m_order.compare(orderKeyOf(a), orderKeyOf(b)) < 0;
+        });
+        if (int(rows.size()) >= count) {
+            rows.resize(size_t(count));
+            return rows;
+        }
+        bands = {bands.last()};
+    }
+    // Band by band, the nearest first (backward the server sorts each band), until
+    // there are enough.
+    for (const KeyOrder::Band& band : bands) {
+        const int left = count - int(rows.size());
+        if (left <= 0)
+            break;
+        QVariantList params;
+        const QString sql = selectWhere(band.condition, params) + orderBy(backward) + QStringLiteral(" ROWS ?");
+        params += band.params;
+        params.append(left);
+        std::vector<Record> more = readServerRows(sql, params);
+        for (Record& row : more)
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<Record> Table::readAtPosition(int position, int count) const
+{
+    if (m_order.isEmpty() || count <= 0)
+        return {};
+    QVariantList params;
+    const QString sql = selectWhere(QString(), params) + orderBy() + QStringLiteral(" ROWS ? TO ?");
+    params.append(position + 1);
+    params.append(position + count);
+    return readServerRows(sql, params);
+}
+
+int Table::countBefore(const QVariantList& key) const
+{
+    if (m_order.isEmpty() || key.isEmpty())
+        return 0;
+    const KeyOrder::Band before = m_order.before(key);
+    if (before.condition == QLatin1String("FALSE"))
+        return 0;
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + m_tableName + QStringLiteral(" WHERE ");
+    const QString master = masterCondition(params);
+    if (!master.isEmpty())
+        sql += master + QStringLiteral(" AND ");
+    sql += QStringLiteral("(") + before.condition + QStringLiteral(")");
+    const QVariantList row = readServerRow(sql, params + before.params);
+    return row.isEmpty() ? 0 : row.front().toInt();
+}
+
+int Table::compareOrderKeys(const QVariantList& a, const QVariantList& b) const
+{
+    return m_order.compare(a, b);
 }
 
 int Table::serverRecordCount() const
@@ -320,161 +511,75 @@ int Table::serverRecordCount() const
     const QString where = masterCondition(params);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
-    int count = -1;
-    Connection& connection = activeConnection();
-    connection.read([&](fb::Transaction& transaction) {
-        connection.checkCancelled();
-        connection.trace(sql);
-        fb::Statement statement(connection.attachment(), transaction, sql);
-        for (int i = 0; i < params.size(); ++i)
-            statement.setParam(i, params[i]);
-        fb::ResultSet rows = statement.openCursor();
-        if (rows.next())
-            count = rows.value(0).toInt();
-    });
-    return count;
+    const QVariantList row = readServerRow(sql, params);
+    return row.isEmpty() ? -1 : row.front().toInt();
 }
 
-bool Table::comparesLikeRows(const Field& field) const
+std::optional<DataSet::ServerMatch> Table::serverMatch(const LocateKey& key) const
 {
-    if (std::find(m_selectFields.begin(), m_selectFields.end(), field.index()) == m_selectFields.end())
-        return false;
-    switch (field.dataType()) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::String:
-    case FieldType::FixedChar:
-    case FieldType::DateTime: return true; // stored as the program writes them, to the millisecond
-    default: return false;
-    }
-}
-
-bool Table::orderIsTotal() const
-{
-    const QStringList order = orderFields();
-    for (const QString& name : order) {
-        const Field* field = findField(name);
-        if (!field || !comparesLikeRows(*field))
-            return false;
-    }
-    for (const IndexDef& def : indexDefs()) {
-        if (!def.unique || def.fields.isEmpty())
-            continue;
-        bool inOrder = true;
-        for (const QString& f : def.fields)
-            inOrder = inOrder && order.contains(f);
-        if (inOrder)
-            return true;
-    }
-    return false;
-}
-
-QVariant Table::readScalar(const QString& sql, const QVariantList& params, QVariantList* row) const
-{
-    QVariant value;
-    Connection& connection = activeConnection();
-    connection.read([&](fb::Transaction& transaction) {
-        connection.trace(sql);
-        fb::Statement statement(connection.attachment(), transaction, sql);
-        for (int i = 0; i < params.size(); ++i)
-            statement.setParam(i, params[i]);
-        fb::ResultSet rows = statement.openCursor();
-        if (rows.next()) {
-            value = rows.value(0);
-            if (row)
-                for (int c = 0; c < rows.columnCount(); ++c)
-                    row->append(rows.value(c));
-            if (!value.isValid())
-                value = QVariant(0); // found, with a null first column
-        }
-        rows.close();
-    });
-    return value;
-}
-
-std::optional<DataSet::ServerMatch> Table::serverMatch(const QList<Field*>& fields, const QVariantList& values,
-                                                       LocateOptions options) const
-{
-    // Only where the server compares as the rows are matched here: exact texts of
-    // the default collation (trailing blanks ignored on both sides), integers and dates.
-    if (!isActive() || options.caseInsensitive || options.partialKey || fields.isEmpty())
+    // Only where the server compares as the rows are matched here: texts of the
+    // default collation (trailing blanks ignored on both sides, upper case through
+    // the server for a case-insensitive match), integers and dates.
+    if (!isActive() || key.fields().isEmpty())
         return std::nullopt;
-    QStringList columns;
-    QVariantList keys;
-    for (int k = 0; k < fields.size(); ++k) {
-        const Field* field = fields[k];
+    const LocateOptions options = key.options();
+    QStringList conditions;
+    QVariantList matchParams;
+    for (int k = 0; k < key.fields().size(); ++k) {
+        const Field* field = key.fields()[k];
         if (!comparesLikeRows(*field))
             return std::nullopt;
-        QVariant key = values[k];
-        if (field->isText() && key.isValid()) {
-            QString text = key.toString();
+        const QString name = fb::catalogue::checkedName(field->fieldName().toUpper());
+        QVariant value = key.values()[k];
+        if (!value.isValid()) {
+            conditions.append(name + QStringLiteral(" IS NULL"));
+            continue;
+        }
+        if (!field->isText()) {
+            conditions.append(name + QStringLiteral(" = ?"));
+            matchParams.append(value);
+            continue;
+        }
+        QString text = value.toString();
+        if (!options.partialKey) {
             qsizetype n = text.size();
             while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
                 --n;
-            // Longer than the column: no stored value can equal it.
-            if (field->size() > 0 && n > field->size())
-                return ServerMatch{};
-            key = text.left(n);
+            text = text.left(n);
         }
-        columns.append(field->fieldName().toUpper());
-        keys.append(key);
+        // Longer than the column: no stored value can equal it or begin with it.
+        if (field->size() > 0 && text.size() > field->size())
+            return ServerMatch{};
+        const QString column = options.caseInsensitive ? QStringLiteral("UPPER(") + name + QStringLiteral(")") : name;
+        const QString param = options.caseInsensitive ? QStringLiteral("UPPER(CAST(? AS VARCHAR(%1)))").arg(std::max(field->size(), 1)) : QStringLiteral("?");
+        conditions.append(column + (options.partialKey ? QStringLiteral(" STARTING WITH ") : QStringLiteral(" = ")) + param);
+        matchParams.append(text);
     }
-    QVariantList params;
-    const QString master = masterCondition(params);
-    const QString from = QStringLiteral(" FROM ") + m_tableName + QStringLiteral(" WHERE ")
-        + (master.isEmpty() ? QString() : master + QStringLiteral(" AND "));
-    QVariantList matchParams = params;
-    const QString match = whereEquals(columns, keys, matchParams);
     try {
-        if (!orderIsTotal()) {
-            const bool found = readScalar(QStringLiteral("SELECT 1") + from + match + QStringLiteral(" ROWS 1"), matchParams).isValid();
-            return ServerMatch{found, -1};
-        }
+        QVariantList params;
+        const QString master = masterCondition(params);
+        if (!master.isEmpty())
+            conditions.prepend(master);
+        const QString where = QStringLiteral(" FROM ") + m_tableName + QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        params += matchParams;
+        if (m_order.isEmpty())
+            return ServerMatch{!readServerRow(QStringLiteral("SELECT 1") + where + QStringLiteral(" ROWS 1"), params).isEmpty(), {}};
         // The first match in the order of the rows. The order's columns are sorted
         // as expressions, so that the server sorts the few matching rows rather than
         // walking the whole index in its order.
-        const QStringList order = orderFields();
-        QStringList orderColumns;
+        QStringList columns;
         QStringList sortKeys;
-        for (const QString& f : order) {
-            const QString name = fb::catalogue::checkedName(f);
-            orderColumns.append(name);
-            sortKeys.append(name + (findField(f)->isText() ? QStringLiteral(" || ''") : QStringLiteral(" + 0")));
+        for (const KeyOrder::Column& c : m_order.columns()) {
+            columns.append(c.name);
+            const bool text = c.type == FieldType::String || c.type == FieldType::FixedChar;
+            sortKeys.append(c.name + (text ? QStringLiteral(" || ''") : QStringLiteral(" + 0")));
         }
-        QVariantList first;
-        if (!readScalar(QStringLiteral("SELECT FIRST 1 ") + orderColumns.join(QStringLiteral(", ")) + from + match
-                            + QStringLiteral(" ORDER BY ") + sortKeys.join(QStringLiteral(", ")),
-                        matchParams, &first)
-                 .isValid())
+        const QVariantList first = readServerRow(QStringLiteral("SELECT FIRST 1 ") + columns.join(QStringLiteral(", ")) + where
+                                                     + QStringLiteral(" ORDER BY ") + sortKeys.join(QStringLiteral(", ")),
+                                                 params);
+        if (first.isEmpty())
             return ServerMatch{};
-        for (const QVariant& v : first)
-            if (!v.isValid())
-                return ServerMatch{true, -1};
-        // The rows that sort before it: nulls first, then smaller values, field by field.
-        QStringList branches;
-        QStringList equalSoFar;
-        for (int k = 0; k < order.size(); ++k) {
-            const QString& name = orderColumns[k];
-            const fb::ColumnDefinition* column = info().column(order[k]);
-            const bool nullable = !column || !column->notNull;
-            QString less = name + QStringLiteral(" < ?");
-            if (nullable)
-                less = QStringLiteral("(") + name + QStringLiteral(" IS NULL OR ") + less + QStringLiteral(")");
-            QStringList branch = equalSoFar;
-            branch.append(less);
-            branches.append(QStringLiteral("(") + branch.join(QStringLiteral(" AND ")) + QStringLiteral(")"));
-            equalSoFar.append(name + QStringLiteral(" = ?"));
-        }
-        QVariantList countParams = params;
-        for (int k = 0; k < order.size(); ++k) {
-            for (int e = 0; e < k; ++e)
-                countParams.append(first[e]);
-            countParams.append(first[k]);
-        }
-        const QVariant count = readScalar(QStringLiteral("SELECT COUNT(*)") + from + QStringLiteral("(")
-                                              + branches.join(QStringLiteral(" OR ")) + QStringLiteral(")"),
-                                          countParams);
-        return ServerMatch{true, count.isValid() ? count.toInt() : -1};
+        return ServerMatch{true, first};
     } catch (const DatabaseError&) {
         // A value the server cannot take (say, a character outside Windows-1252):
         // the rows are searched here as before.
@@ -487,8 +592,7 @@ void Table::masterChanged()
     if (!isActive())
         return;
     checkBrowseMode();
-    requery();
-    first();
+    requeryAndNotify();
 }
 
 // ---------------------------------------------------------------- writing
@@ -618,7 +722,7 @@ std::optional<Record> Table::rereadRecord(const EditBuffer& buffer)
     return record;
 }
 
-QVariant Table::fetchBlob(const Record& row, int fieldIndex)
+QVariant Table::fetchBlob(const Record& row, int fieldIndex) const
 {
     if (!connection())
         return QVariant();
@@ -627,19 +731,8 @@ QVariant Table::fetchBlob(const Record& row, int fieldIndex)
     const QString where = recordCondition(row.values(), params, unique);
     const QString sql = QStringLiteral("SELECT ") + fb::catalogue::checkedName(fieldAt(fieldIndex).fieldName())
         + QStringLiteral(" FROM ") + m_tableName + QStringLiteral(" WHERE ") + where + QStringLiteral(" ROWS 1");
-    QVariant value;
-    Connection& connection = activeConnection();
-    connection.read([&](fb::Transaction& transaction) {
-        connection.trace(sql);
-        fb::Statement statement(connection.attachment(), transaction, sql);
-        for (int i = 0; i < params.size(); ++i)
-            statement.setParam(i, params[i]);
-        fb::ResultSet rows = statement.openCursor();
-        if (rows.next())
-            value = rows.value(0);
-        rows.close();
-    });
-    return fieldAt(fieldIndex).convert(value);
+    const QVariantList found = readServerRow(sql, params);
+    return fieldAt(fieldIndex).convert(found.isEmpty() ? QVariant() : found.front());
 }
 
 } // namespace data

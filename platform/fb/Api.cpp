@@ -1,6 +1,9 @@
 #include "platform/fb/Api.h"
 
+#include "platform/fb/Cp1252.h"
 #include "platform/fb/Error.h"
+
+#include <QStringDecoder>
 
 #include <ibase.h>
 
@@ -24,6 +27,22 @@ Firebird::IProvider *dispatcher()
     static Firebird::IProvider *const d = master()->getDispatcher();
     return d;
 }
+
+namespace {
+
+// The server writes its messages in the connection's character set, Windows-1252
+// (a duplicate key's values); only file names come in UTF-8, as the file system has them.
+QString serverText(const char *text)
+{
+    const QByteArray bytes(text);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return decoded;
+    return cp1252::decode(bytes);
+}
+
+} // namespace
 
 Status &threadStatus()
 {
@@ -62,7 +81,7 @@ void Status::raise(const QString &context)
     }
     char buffer[2048];
     util()->formatStatus(buffer, sizeof buffer, &m_wrapper);
-    QString text = QString::fromUtf8(buffer).trimmed();
+    QString text = serverText(buffer).trimmed();
     const int sqlCode = isc_sqlcode(reinterpret_cast<const ISC_STATUS *>(vector));
     if (!context.isEmpty())
         text = context + QStringLiteral("\n") + text;

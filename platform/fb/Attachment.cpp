@@ -14,6 +14,8 @@ using detail::Xpb;
 
 namespace {
 
+const QByteArray kConnectionCharset = QByteArrayLiteral("WIN1252");
+
 QByteArray connectionParameters(const ConnectParams &p, bool creating, int pageSize)
 {
     Xpb dpb(Firebird::IXpbBuilder::DPB);
@@ -25,7 +27,7 @@ QByteArray connectionParameters(const ConnectParams &p, bool creating, int pageS
         dpb.string(isc_dpb_password, p.password.toUtf8());
     if (!p.role.isEmpty())
         dpb.string(isc_dpb_sql_role_name, p.role.toUtf8());
-    dpb.string(isc_dpb_lc_ctype, p.charset.toLatin1());
+    dpb.string(isc_dpb_lc_ctype, kConnectionCharset);
     dpb.integer(isc_dpb_sql_dialect, p.dialect);
     if (creating) {
         dpb.integer(isc_dpb_page_size, pageSize);
@@ -49,6 +51,10 @@ Attachment::Attachment(Firebird::IAttachment *handle, ConnectParams params)
 
 Attachment Attachment::attach(const ConnectParams &params)
 {
+    if (!params.charset.isEmpty() && params.charset.compare(QLatin1String(kConnectionCharset), Qt::CaseInsensitive) != 0)
+        throw Error(QStringLiteral("Der Zeichensatz \"%1\" wird für die Verbindung nicht unterstützt: "
+                                   "die Verbindung zur Datenbank \"%2\" spricht WIN1252.")
+                        .arg(params.charset, params.database));
     Status st;
     const QByteArray dpb = connectionParameters(params, false, 0);
     const QByteArray name = params.database.toUtf8();

@@ -17,8 +17,14 @@ struct ConnectParams {
     QString user = QStringLiteral("SYSDBA");
     QString password;
     QString role;
+    // The connection always speaks WIN1252, the one character set this layer
+    // converts; attach() refuses another. create() gives it to the new database
+    // as its default character set (there any name goes, "NONE" too).
     QString charset = QStringLiteral("WIN1252");
     int dialect = 1;
+    // Seconds a write waits for a record that another transaction holds before it
+    // fails with a lock conflict; 0 fails at once.
+    int lockTimeout = 10;
 };
 
 struct DatabaseInfo {
@@ -49,6 +55,8 @@ public:
 
     bool isAttached() const { return m_handle != nullptr; }
     const ConnectParams &params() const { return m_params; }
+    // Applies to the transactions started from now on.
+    void setLockTimeout(int seconds) { m_params.lockTimeout = seconds; }
     int dialect() const { return m_params.dialect; }
 
     DatabaseInfo info();

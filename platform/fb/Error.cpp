@@ -19,6 +19,11 @@ Error::Kind kindOf(const QVector<long> &codes)
             return Error::Kind::ConnectionLost;
         case gds::Cancelled:
             return Error::Kind::Cancelled;
+        case gds::Deadlock:
+        case gds::LockConflict:
+        case gds::UpdateConflict:
+        case gds::LockTimeout:
+            return Error::Kind::LockConflict;
         default:
             break;
         }

@@ -10,7 +10,7 @@ namespace fb {
 // A failure reported by Firebird or by this layer before anything was sent.
 class Error : public std::exception {
 public:
-    enum class Kind { General, DuplicateKey, ConnectionLost, Conversion, Cancelled };
+    enum class Kind { General, DuplicateKey, ConnectionLost, Conversion, Cancelled, LockConflict };
 
     explicit Error(QString message, Kind kind = Kind::General);
     Error(QString message, QVector<long> gdsCodes, int sqlCode);
@@ -23,6 +23,8 @@ public:
     Kind kind() const { return m_kind; }
     bool isDuplicateKey() const { return m_kind == Kind::DuplicateKey; }
     bool isConnectionLost() const { return m_kind == Kind::ConnectionLost; }
+    // Another transaction holds the record (or changed it meanwhile).
+    bool isLockConflict() const { return m_kind == Kind::LockConflict; }
     bool hasGdsCode(long code) const { return m_gdsCodes.contains(code); }
 
     const char *what() const noexcept override { return m_what.c_str(); }
@@ -48,6 +50,10 @@ constexpr long ConnectionRejected = 335544648;   // isc_conn_lost
 constexpr long IoError = 335544344;              // isc_io_error
 constexpr long LoginFailed = 335544472;          // isc_login
 constexpr long Cancelled = 335544794;            // isc_cancelled
+constexpr long Deadlock = 335544336;             // isc_deadlock
+constexpr long LockConflict = 335544345;         // isc_lock_conflict
+constexpr long UpdateConflict = 335544451;       // isc_update_conflict
+constexpr long LockTimeout = 335544510;          // isc_lock_timeout
 } // namespace gds
 
 } // namespace fb

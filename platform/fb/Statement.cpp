@@ -583,13 +583,20 @@ Statement::Statement(Attachment &attachment, Transaction &transaction, const QSt
                                             unsigned(attachment.dialect()),
                                             Firebird::IStatement::PREPARE_PREFETCH_METADATA);
     st.check();
-    m_type = typeOf(m_handle->getType(&st));
-    Firebird::IMessageMetadata *in = m_handle->getInputMetadata(&st);
-    st.check();
-    m_params = Message(detail::describe(in));
-    Firebird::IMessageMetadata *out = m_handle->getOutputMetadata(&st);
-    st.check();
-    m_outputLayout = detail::describe(out);
+    try {
+        m_type = typeOf(m_handle->getType(&st));
+        st.check();
+        Firebird::IMessageMetadata *in = m_handle->getInputMetadata(&st);
+        st.check();
+        m_params = Message(detail::describe(in));
+        Firebird::IMessageMetadata *out = m_handle->getOutputMetadata(&st);
+        st.check();
+        m_outputLayout = detail::describe(out);
+    } catch (...) {
+        // No destructor runs for a constructor that throws: free the prepared handle here.
+        release();
+        throw;
+    }
 }
 
 Statement::~Statement() { release(); }

@@ -21,7 +21,14 @@ Transaction::Transaction(Attachment &attachment, Mode mode) : m_attachment(&atta
     tpb.tag(mode == ReadOnly ? isc_tpb_read : isc_tpb_write);
     tpb.tag(isc_tpb_read_committed);
     tpb.tag(isc_tpb_rec_version);
-    tpb.tag(isc_tpb_wait);
+    const int timeout = attachment.params().lockTimeout;
+    if (mode == ReadOnly || timeout > 0) {
+        tpb.tag(isc_tpb_wait);
+        if (mode == ReadWrite)
+            tpb.integer(isc_tpb_lock_timeout, timeout);
+    } else {
+        tpb.tag(isc_tpb_nowait);
+    }
     Status st;
     m_handle = attachment.handle()->startTransaction(&st, tpb.length(), tpb.buffer());
     st.check(QStringLiteral("Die Transaktion konnte nicht gestartet werden."));

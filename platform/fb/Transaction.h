@@ -11,7 +11,8 @@ namespace fb {
 
 class Attachment;
 
-// Read committed, record version, wait; never commit retaining. The read-only
+// Read committed, record version; a write waits for a locked record as long as the
+// attachment's lock timeout says; never commit retaining. The read-only
 // kind serves browsing: short and unable to hold back garbage collection.
 class Transaction {
 public:

@@ -15,6 +15,8 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
     QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowSkarbBackUpFromDLL"),
+    QStringLiteral("ShowSkarbRestoreFromDLL"),
     QStringLiteral("ShowSkarbLookUpDialog"),
     QStringLiteral("ShowProgOptionenFromDll"),
 };
@@ -22,8 +24,7 @@ const QStringList kBuiltExports = {
 const QStringList kNotBuiltYet = {
     QStringLiteral("ShowStatistik"),
     QStringLiteral("ShowAndGetImportGDBFileName"), QStringLiteral("ShowAndGetExportGDBFileName"),
-    QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowSkarbRestoreFromDLL"),
-    QStringLiteral("ShowSkarbBackUpFromDLL"),
+    QStringLiteral("ExportKombinationen"),
 };
 
 QString libraryFile()

@@ -49,6 +49,30 @@ int currentId(DataSet& ds)
     return ds.fieldByName(QStringLiteral("ID")).asInteger();
 }
 
+// A link that writes down the row events it hears.
+class RowEventLink : public DataLink {
+public:
+    QStringList events;
+    QString take()
+    {
+        const QString text = events.join(QLatin1Char(' '));
+        events.clear();
+        return text;
+    }
+
+protected:
+    void dataSetChanged() override { events.append(QStringLiteral("rows")); }
+    void dataSetScrolled(int distance) override { events.append(QStringLiteral("moved:%1").arg(distance)); }
+    void layoutChanged() override { events.append(QStringLiteral("layout")); }
+    void rowInserted(int row) override { events.append(QStringLiteral("inserted:%1").arg(row)); }
+    void rowRemoved(int row) override { events.append(QStringLiteral("removed:%1").arg(row)); }
+    void rowChanged(int row) override { events.append(QStringLiteral("changed:%1").arg(row)); }
+    void recordChanged(Field* field) override
+    {
+        events.append(field ? QStringLiteral("field:") + field->fieldName() : QStringLiteral("record"));
+    }
+};
+
 } // namespace
 
 // The dataset base over rows in memory: state machine and event order, moves,
@@ -685,6 +709,138 @@ private slots:
         QVERIFY(!link.edit());
         ds->close();
         QVERIFY(!link.field());
+    }
+
+    // Each operation tells the links what happened to which row; only changes of
+    // the rows as a whole say so.
+    void fineEvents_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("events");
+        QTest::newRow("next") << "next" << "moved:1";
+        QTest::newRow("locate") << "locate" << "moved:0";
+        QTest::newRow("last") << "last" << "moved:0";
+        QTest::newRow("edit") << "edit" << "record";
+        QTest::newRow("write a field") << "field" << "record field:NAME";
+        QTest::newRow("post an edit") << "post" << "record field:NAME changed:1";
+        QTest::newRow("cancel an edit") << "cancel" << "record field:NAME changed:1";
+        QTest::newRow("insert") << "insert" << "inserted:1 record";
+        QTest::newRow("post an insert") << "postInsert" << "inserted:1 record field:ID changed:1";
+        QTest::newRow("cancel an insert") << "cancelInsert" << "inserted:1 record removed:1";
+        QTest::newRow("delete") << "delete" << "removed:1 moved:0";
+        QTest::newRow("refresh") << "refresh" << "rows";
+        QTest::newRow("filter") << "filter" << "rows";
+        QTest::newRow("hide a field") << "hide" << "layout";
+    }
+
+    void fineEvents()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, events);
+        auto ds = people();
+        DataSource source(ds.get());
+        RowEventLink link;
+        link.setDataSource(&source);
+        ds->open();
+        ds->next();
+        link.take();
+        Field& name = ds->fieldByName(QStringLiteral("NAME"));
+        if (operation == QLatin1String("next")) {
+            ds->next();
+        } else if (operation == QLatin1String("locate")) {
+            QVERIFY(ds->locate(QStringLiteral("ID"), 4));
+        } else if (operation == QLatin1String("last")) {
+            ds->last();
+        } else if (operation == QLatin1String("edit")) {
+            ds->edit();
+        } else if (operation == QLatin1String("field")) {
+            ds->edit();
+            name.setAsString(QStringLiteral("Berta"));
+        } else if (operation == QLatin1String("post") || operation == QLatin1String("cancel")) {
+            ds->edit();
+            name.setAsString(QStringLiteral("Berta"));
+            operation == QLatin1String("post") ? ds->post() : ds->cancel();
+        } else if (operation == QLatin1String("insert")) {
+            ds->insert();
+        } else if (operation == QLatin1String("postInsert")) {
+            ds->insert();
+            ds->fieldByName(QStringLiteral("ID")).setAsInteger(9);
+            ds->post();
+        } else if (operation == QLatin1String("cancelInsert")) {
+            ds->insert();
+            ds->cancel();
+        } else if (operation == QLatin1String("delete")) {
+            ds->deleteRecord();
+        } else if (operation == QLatin1String("refresh")) {
+            ds->refresh();
+        } else if (operation == QLatin1String("filter")) {
+            ds->setFilter(QStringLiteral("ID > 1"));
+            ds->setFiltered(true);
+        } else if (operation == QLatin1String("hide")) {
+            name.setVisible(false);
+        }
+        QCOMPARE(link.take(), events);
+    }
+
+    // Any number of links and connections follow one source, and each hears every event.
+    void everySubscriberHearsEveryEvent()
+    {
+        auto ds = people();
+        DataSource source(ds.get());
+        QStringList first;
+        QStringList second;
+        for (QStringList* log : {&first, &second}) {
+            QObject::connect(&source, &DataSource::stateChanged, [log, &source] {
+                log->append(QStringLiteral("state:") + DataSet::stateName(source.state()));
+            });
+            QObject::connect(&source, &DataSource::activeChanged, [log](bool on) { log->append(on ? "active" : "inactive"); });
+            QObject::connect(&source, &DataSource::editingChanged, [log](bool on) { log->append(on ? "editing" : "browsing"); });
+            QObject::connect(&source, &DataSource::dataChanged, [log](Field* f) {
+                log->append(f ? QStringLiteral("data:") + f->fieldName() : QStringLiteral("data"));
+            });
+            QObject::connect(&source, &DataSource::scrolled, [log] { log->append(QStringLiteral("scrolled")); });
+            QObject::connect(&source, &DataSource::layoutChanged, [log] { log->append(QStringLiteral("layout")); });
+        }
+        RowEventLink linkA;
+        RowEventLink linkB;
+        linkA.setDataSource(&source);
+        linkB.setDataSource(&source);
+        ds->open();
+        ds->next();
+        ds->edit();
+        ds->fieldByName(QStringLiteral("NAME")).setAsString(QStringLiteral("Berta"));
+        ds->post();
+        ds->fieldByName(QStringLiteral("PRICE")).setDisplayLabel(QStringLiteral("Preis"));
+        ds->close();
+        QCOMPARE(first.join(u' '), QStringLiteral("state:Browse active data scrolled state:Edit editing data data:NAME "
+                                                  "state:Browse browsing data layout state:Inactive inactive"));
+        QCOMPARE(second, first);
+        QCOMPARE(linkA.events, linkB.events);
+        QVERIFY(linkA.events.contains(QStringLiteral("changed:1")));
+    }
+
+    // The master's source goes while the detail lives: the detail forgets it and
+    // opens again without it.
+    void deletedMasterSource()
+    {
+        auto master = people();
+        MemDataSet detail;
+        detail.addFieldDef(QStringLiteral("PERSON"), FieldType::Integer);
+        detail.setIndexFieldNames(QStringLiteral("PERSON"));
+        detail.setRows({{1}, {2}});
+        auto source = std::make_unique<DataSource>(master.get());
+        detail.setMasterSource(source.get());
+        detail.setMasterFields(QStringLiteral("ID"));
+        master->open();
+        detail.open();
+        QCOMPARE(detail.recordCount(), 1);
+        source.reset();
+        QVERIFY(!detail.masterSource());
+        detail.close();
+        detail.open();
+        master->next();
+        QVERIFY(detail.recordCount() <= 1);
+        detail.refresh();
     }
 
     void readOnlyDataSet()

@@ -292,6 +292,34 @@ private slots:
         QCOMPARE(t->recordCount(), 2);
     }
 
+    // A record another connection holds: the save gives up after the lock timeout with
+    // a message, and the record stays in edit with what was typed.
+    void aLockedRecordEndsInAMessage()
+    {
+        Database other;
+        other.setConnectParams(embeddedParams(m_path));
+        other.startTransaction();
+        other.execute(QStringLiteral("UPDATE HEFTE SET ZUSTAND = 1 WHERE SERIENTITEL = 'Zorro'"));
+        m_db->setLockTimeout(1);
+        auto t = table(QStringLiteral("HEFTE"));
+        t->open();
+        QVERIFY(t->locate(QStringLiteral("SERIENTITEL"), QStringLiteral("Zorro")));
+        t->edit();
+        f(*t, "ZUSTAND").setAsInteger(30);
+        try {
+            t->post();
+            QFAIL("the save did not notice the lock");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.isLockConflict());
+            QVERIFY2(e.message().contains(QStringLiteral("von einem anderen Benutzer bearbeitet")), qPrintable(e.message()));
+        }
+        QCOMPARE(t->state(), DataSetState::Edit);
+        QCOMPARE(f(*t, "ZUSTAND").asInteger(), 30);
+        other.rollback();
+        t->post();
+        QCOMPARE(column(m_path, QStringLiteral("SELECT ZUSTAND FROM HEFTE WHERE SERIENTITEL = 'Zorro'")), QVariantList{30});
+    }
+
     void refreshKeepsThePosition()
     {
         auto t = table(QStringLiteral("SERIEN"));
@@ -479,7 +507,7 @@ private slots:
         QTest::newRow("case differs") << true << text << QVariantList{QStringLiteral("wert 600")} << QString() << false << 0
                                       << false;
         QTest::newRow("case ignored") << true << text << QVariantList{QStringLiteral("wert 600")} << QString() << true << 601
-                                      << true;
+                                      << false;
         QTest::newRow("in the filter") << true << id << QVariantList{400} << QStringLiteral("ID < 500") << false << 401
                                        << true;
         QTest::newRow("outside the filter") << true << id << QVariantList{900} << QStringLiteral("ID < 500") << false << 0
@@ -551,13 +579,212 @@ private slots:
         t->setRecNo(2);
         QCOMPARE(f(*t, "ID").asInteger(), 1);
         QVERIFY(t->locate(fields, values, LocateOptions{caseInsensitive, false}));
-        QCOMPARE(t->currentIndex() + 1, recNo); // the grid's view holds every row before it
+        // A grid places the rows held after the rows before them, which the server counts.
+        QCOMPARE(t->rowsBeforeFetched() + t->currentIndex() + 1, recNo);
         QCOMPARE(t->recNo(), recNo);
-        QCOMPARE(t->fetchedRecordCount() >= recNo, true);
         t->last();
         QCOMPARE(t->recNo(), count);
         QCOMPARE(t->recordCount(), count);
         QVERIFY(t->eof());
+    }
+
+    // A table ordered by a key of a text, a number and a date, any of them null, with
+    // rows whose key of nulls repeats: every way of reaching rows by key gives them
+    // in the server's order, each once, however the packets fall.
+    void keyedReadsFollowTheOrder()
+    {
+        execSql(QStringLiteral("CREATE TABLE K3 (A VARCHAR(10), B INTEGER, C DATE, WERT VARCHAR(20) NOT NULL)"));
+        execSql(QStringLiteral("CREATE UNIQUE INDEX K3_KEY ON K3 (A, B, C)"));
+        const QStringList texts{QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("ä"), QStringLiteral("€"),
+                                QStringLiteral("z"), QStringLiteral("a b"), QStringLiteral("a  ")};
+        {
+            fb::Attachment att = fb::Attachment::attach(embeddedParams(m_path));
+            fb::Transaction tr(att);
+            fb::Statement ins(att, tr, QStringLiteral("INSERT INTO K3 (A, B, C, WERT) VALUES (?, ?, ?, ?)"));
+            for (int i = 0; i < 240; ++i) {
+                const int text = (i * 5) % 8; // 7: null
+                ins.setParam(0, text == 7 ? QVariant() : QVariant(texts[text]));
+                ins.setParam(1, (i * 7) % 23 - 3);
+                ins.setParam(2, at(2000, 1, 1).addDays((i * 3) % 4));
+                ins.setParam(3, QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0')));
+                try {
+                    ins.execute();
+                } catch (const fb::Error&) {
+                    // a key that is there already
+                }
+            }
+            // A key of nulls only is the one a unique index lets repeat.
+            for (int i = 0; i < 4; ++i) {
+                for (int c = 0; c < 3; ++c)
+                    ins.setParam(c, QVariant());
+                ins.setParam(3, QStringLiteral("X%1").arg(i));
+                ins.execute();
+            }
+            tr.commit();
+        }
+        const QVariantList expected = column(m_path, QStringLiteral("SELECT WERT FROM K3 ORDER BY A, B, C, WERT"));
+        QVERIFY(expected.size() > 150);
+        QCOMPARE(column(m_path, QStringLiteral("SELECT COUNT(*) FROM K3 GROUP BY A, B, C HAVING COUNT(*) > 1")), QVariantList{4});
+        auto t = table(QStringLiteral("K3"));
+        t->setPacketRecords(7);
+        t->open();
+        QVERIFY(t->isKeyPositioned());
+        // Rows with the same key come in any order: compare them by value within their key.
+        auto keyOf = [&] {
+            return (f(*t, "A").isNull() ? QStringLiteral("~") : f(*t, "A").asString()) + u'|' + f(*t, "B").asString() + u'|'
+                + f(*t, "C").asString();
+        };
+        auto walk = [&](bool forward, int count) {
+            QList<QPair<QString, QString>> rows;
+            for (int i = 0; i < count && !(forward ? t->eof() : t->bof()); ++i) {
+                rows.append({keyOf(), f(*t, "WERT").asString()});
+                forward ? t->next() : t->prior();
+            }
+            if (!forward)
+                std::reverse(rows.begin(), rows.end());
+            for (qsizetype from = 0; from < rows.size();) {
+                qsizetype to = from + 1;
+                while (to < rows.size() && rows[to].first == rows[from].first)
+                    ++to;
+                std::sort(rows.begin() + from, rows.begin() + to);
+                from = to;
+            }
+            QVariantList values;
+            for (const auto& row : rows)
+                values.append(row.second);
+            return values;
+        };
+        QCOMPARE(walk(true, 1000), expected);
+        t->last();
+        QCOMPARE(walk(false, 1000), expected);
+        for (int p : {0, 2, 5, 57, 120, int(expected.size()) - 2}) {
+            QVERIFY(t->locate(QStringLiteral("WERT"), expected[p]));
+            QCOMPARE(t->recNo(), p + 1);
+            const int back = std::min(p, 10);
+            t->moveBy(-back);
+            QCOMPARE(walk(true, back + 12), expected.mid(p - back, back + 12));
+        }
+        t->setRecNo(100);
+        QCOMPARE(f(*t, "WERT").asString(), expected[99].toString());
+        t->prior();
+        QCOMPARE(f(*t, "WERT").asString(), expected[98].toString());
+        t->refresh();
+        QCOMPARE(f(*t, "WERT").asString(), expected[98].toString());
+        t->moveBy(-3);
+        QCOMPARE(f(*t, "WERT").asString(), expected[95].toString());
+        QCOMPARE(t->recordCount(), int(expected.size()));
+    }
+
+    // Far down a table ordered by a unique key a locate, the moves around it, a
+    // refresh and last() each read a screenful, not the rows before.
+    void keyedMovesReadAScreenful_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("locate") << QStringLiteral("locate");
+        QTest::newRow("locate, next and prior") << QStringLiteral("around");
+        QTest::newRow("refresh") << QStringLiteral("refresh");
+        QTest::newRow("last") << QStringLiteral("last");
+        QTest::newRow("locate ignoring case") << QStringLiteral("case");
+        QTest::newRow("locate by a leading part") << QStringLiteral("partial");
+        QTest::newRow("lookup") << QStringLiteral("lookup");
+    }
+
+    void keyedMovesReadAScreenful()
+    {
+        QFETCH(QString, move);
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+                               "INSERT INTO LISTE (ID, WERT) VALUES (:I, 'Wert ' || :I); I = I + 1; END END"));
+        execSql(QStringLiteral("CREATE UNIQUE INDEX LISTE_ID ON LISTE (ID)"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->setIndexFieldNames(QStringLiteral("ID"));
+        t->open();
+        int rowsRead = 0;
+        QStringList statements;
+        m_db->traceHook = [&](const QString& sql) { statements.append(sql); };
+        if (move == QLatin1String("locate") || move == QLatin1String("around") || move == QLatin1String("refresh")) {
+            QVERIFY(t->locate(QStringLiteral("ID"), 2800));
+            if (move == QLatin1String("around")) {
+                for (int i = 0; i < 10; ++i)
+                    t->next();
+                for (int i = 0; i < 20; ++i)
+                    t->prior();
+                QCOMPARE(f(*t, "ID").asInteger(), 2790);
+            }
+            if (move == QLatin1String("refresh")) {
+                statements.clear();
+                t->refresh();
+            }
+            QCOMPARE(f(*t, "ID").asInteger(), move == QLatin1String("around") ? 2790 : 2800);
+        } else if (move == QLatin1String("last")) {
+            t->last();
+            QCOMPARE(f(*t, "ID").asInteger(), 2999);
+            t->prior();
+            QCOMPARE(f(*t, "ID").asInteger(), 2998);
+        } else if (move == QLatin1String("case") || move == QLatin1String("partial")) {
+            const bool caseless = move == QLatin1String("case");
+            QVERIFY(t->locate(QStringLiteral("WERT"), caseless ? QStringLiteral("wERT 2750") : QStringLiteral("Wert 275"),
+                              LocateOptions{caseless, !caseless}));
+            QCOMPARE(f(*t, "ID").asInteger(), caseless ? 2750 : 275);
+            QVERIFY(t->locate(QStringLiteral("WERT"), QStringLiteral("wert 29"), LocateOptions{true, true}));
+            QCOMPARE(f(*t, "ID").asInteger(), 29);
+            QVERIFY(!t->locate(QStringLiteral("WERT"), QStringLiteral("wert x"), LocateOptions{true, true}));
+        } else {
+            QCOMPARE(t->lookup(QStringLiteral("ID"), {2900}, QStringLiteral("WERT")).toString(), QStringLiteral("Wert 2900"));
+            QCOMPARE(f(*t, "ID").asInteger(), 0);
+        }
+        rowsRead = t->fetchedRecordCount();
+        QVERIFY2(rowsRead <= 100, qPrintable(QString::number(rowsRead)));
+        QVERIFY2(statements.size() <= 6, qPrintable(statements.join(u'\n')));
+        for (const QString& sql : statements)
+            QVERIFY2(!sql.contains(QLatin1String("COUNT")), qPrintable(sql));
+        QCOMPARE(t->recordCount(), 3000);
+    }
+
+    // Rows the dataset wrote are not delivered a second time by its open cursor,
+    // whether the rows are read by key or from the start in a looser order.
+    void ownInsertsShowOnce_data()
+    {
+        QTest::addColumn<bool>("unique");
+        QTest::newRow("read by key") << true;
+        QTest::newRow("read from the start") << false;
+    }
+
+    void ownInsertsShowOnce()
+    {
+        QFETCH(bool, unique);
+        execSql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 500) DO BEGIN "
+                               "INSERT INTO LISTE (ID, WERT) VALUES (:I * 2, 'Wert ' || :I); I = I + 1; END END"));
+        execSql(unique ? QStringLiteral("CREATE UNIQUE INDEX LISTE_ID ON LISTE (ID)")
+                       : QStringLiteral("CREATE INDEX LISTE_ID ON LISTE (ID)"));
+        auto t = table(QStringLiteral("LISTE"));
+        t->setIndexFieldNames(QStringLiteral("ID"));
+        t->setPacketRecords(10);
+        t->open();
+        QCOMPARE(t->isKeyPositioned(), unique);
+        t->next();
+        for (int id : {901, 3, 1500}) {
+            t->insert();
+            f(*t, "ID").setAsInteger(id);
+            f(*t, "WERT").setAsString(QStringLiteral("neu"));
+            t->post();
+            QCOMPARE(f(*t, "ID").asInteger(), id);
+        }
+        t->edit();
+        f(*t, "ID").setAsInteger(1999); // moves behind the rows read
+        t->post();
+        t->last();
+        QMap<int, int> seen;
+        int shown = 0;
+        for (t->first(); !t->eof(); t->next()) {
+            ++seen[f(*t, "ID").asInteger()];
+            ++shown;
+        }
+        QCOMPARE(shown, 503);
+        QCOMPARE(column(m_path, QStringLiteral("SELECT COUNT(*) FROM LISTE")), QVariantList{503});
+        for (auto it = seen.begin(); it != seen.end(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
+        QCOMPARE(seen.value(1999), 1);
+        QCOMPARE(t->recordCount(), 503);
     }
 
     // Moving back from a record that a locate began reading at reads the rows before

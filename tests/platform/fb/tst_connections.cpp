@@ -45,6 +45,33 @@ private slots:
         }
     }
 
+    // Every value is converted as Windows-1252, so no other connection character set is taken.
+    void onlyWin1252IsSpoken()
+    {
+        const QString path = m_folder.path(QStringLiteral("charset.fdb"));
+        createEmbedded(path).detach();
+        fb::ConnectParams params = embeddedParams(path);
+        params.charset = QStringLiteral("UTF8");
+        try {
+            fb::Attachment::attach(params);
+            QFAIL("a UTF8 connection was made");
+        } catch (const fb::Error &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("WIN1252")) && e.message().contains(QStringLiteral("UTF8")),
+                     qPrintable(e.message()));
+        }
+        params.charset = QStringLiteral("win1252");
+        QVERIFY(fb::Attachment::attach(params).isAttached());
+        // A new database may get another default character set; the connection still speaks WIN1252.
+        fb::ConnectParams other = embeddedParams(m_folder.path(QStringLiteral("none.fdb")));
+        other.charset = QStringLiteral("NONE");
+        fb::Attachment created = fb::Attachment::create(other);
+        fb::Transaction tr(created, fb::Transaction::ReadOnly);
+        fb::Statement st(created, tr, QStringLiteral("SELECT _WIN1252 'Müller' FROM RDB$DATABASE"));
+        fb::ResultSet rs = st.openCursor();
+        QVERIFY(rs.next());
+        QCOMPARE(rs.value(0).toString(), QStringLiteral("Müller"));
+    }
+
     void folderWithoutRights()
     {
         if (::geteuid() == 0)

@@ -207,6 +207,14 @@ private slots:
             QVERIFY(e.hasGdsCode(fb::gds::DuplicateKey));
             QCOMPARE(e.sqlCode(), -803);
         }
+        // The server's message quotes the key in the connection's character set.
+        fb::executeAutocommit(m_db, QStringLiteral("INSERT INTO K (A, B) VALUES (?, ?)"), {QStringLiteral("Müller"), 1});
+        try {
+            fb::executeAutocommit(m_db, QStringLiteral("INSERT INTO K (A, B) VALUES (?, ?)"), {QStringLiteral("Müller"), 1});
+            QFAIL("a duplicate key was accepted");
+        } catch (const fb::Error &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("Müller")), qPrintable(e.message()));
+        }
         try {
             fb::executeAutocommit(m_db, QStringLiteral("INSERT INTO K (A, B) VALUES (?, ?)"), {QVariant(), 1});
             QFAIL("NOT NULL was not enforced");

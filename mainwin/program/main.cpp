@@ -1,0 +1,6 @@
+#include "mainwin/SkarbProgram.h"
+
+int main(int argc, char **argv)
+{
+    return SkarbMain(argc, argv);
+}
