@@ -6,9 +6,7 @@
 #include "dialogs/frame/ExportEdge.h"
 #include "dialogs/frame/LibraryRuntime.h"
 #include "dialogs/frame/ScopedForm.h"
-#include "dialogs/lookup/IncrementalSearchEdit.h"
 #include "dialogs/lookup/LookupArt.h"
-#include "dialogs/lookup/LookupGrid.h"
 #include "dialogs/lookup/LookupLists.h"
 #include "dialogs/sound/DialogSound.h"
 
@@ -24,6 +22,9 @@
 #include "platform/widgets/ImageForm.h"
 #include "platform/widgets/MessageService.h"
 #include "platform/widgets/ScreenCursor.h"
+#include "platform/widgets/dbcontrols/DBCtrlGrid.h"
+#include "platform/widgets/dbcontrols/DBEdit.h"
+#include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 #include "views/report/PreviewDataSet.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ constexpr int kExitGlyph = 54;
 constexpr int kCommandLeft = 520;
 constexpr int kCommandStep = 64;
 constexpr int kDeleteBlink = 500;
+// The rim of the current panel around its value edit, in the selected colour.
+constexpr int kPanelRim = 2;
 
 const QRect kSearchField(kGridPlace.x(), 396, 232, 24);
 
@@ -111,11 +114,26 @@ TFrmSkarbLookupN::TFrmSkarbLookupN(int sound, QWidget *parent)
     DSLookup = new data::DataSource(SQLCDSSkarbLookup, this);
     DSLookup->setObjectName(QStringLiteral("DSLookup"));
 
-    DBCtrlGrid1 = new LookupGrid(this);
+    DBCtrlGrid1 = new ui::DBCtrlGrid(this);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
-    DBCtrlGrid1->move(kGridPlace);
+    DBCtrlGrid1->setRowCount(kPanelRows);
+    DBCtrlGrid1->setPanelSize(kPanel);
+    DBCtrlGrid1->setPanelColor(PanelColour());
+    DBCtrlGrid1->setSelectedColor(Qt::white);
+    DBCtrlGrid1->setTextColor(Qt::white);
+    DBEditValue = DBCtrlGrid1->addField(
+        kValueField, QRect(kPanelRim, kPanelRim, kPanel.width() - 2 * kPanelRim, kPanel.height() - 2 * kPanelRim));
+    DBEditValue->setObjectName(QStringLiteral("DBEditValue"));
+    // White on dark grey inside the current panel's rim.
+    DBEditValue->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(97, 97, 97); color: white; border: none; }"));
+    DBEditValue->setReadOnly(true);
+    DBCtrlGrid1->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: rgb(67, 67, 67); width: 14px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgb(150, 150, 150); min-height: 20px; border-radius: 4px; margin: 2px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
     DBCtrlGrid1->setDataSource(DSLookup);
-    DBCtrlGrid1->setFieldName(kValueField);
+    DBCtrlGrid1->setGeometry(QRect(kGridPlace, DBCtrlGrid1->sizeHint()));
 
     QList<art::BackgroundLabel> labels{
         {QStringLiteral("Listen"), QRect(kFirstListButton.x(), 70, 200, 20), true},
@@ -168,15 +186,17 @@ TFrmSkarbLookupN::TFrmSkarbLookupN(int sound, QWidget *parent)
                             QStringLiteral("Bearbeitung beenden"));
     BtnCancel->move(kSize.width() - kExitGlyph - 40, kSize.height() - kExitGlyph - 34);
 
-    wwIncrementalSearchField = new IncrementalSearchEdit(this);
+    wwIncrementalSearchField = new ui::IncrementalSearchEdit(this);
     wwIncrementalSearchField->setObjectName(QStringLiteral("wwIncrementalSearchField"));
     wwIncrementalSearchField->setGeometry(kSearchField);
     wwIncrementalSearchField->setFrame(false);
     wwIncrementalSearchField->setStyleSheet(
         QStringLiteral("QLineEdit { background: rgb(97, 97, 97); color: white; border: none; }"));
-    wwIncrementalSearchField->setDataSet(SQLCDSSkarbLookup);
-    wwIncrementalSearchField->setFieldName(kValueField);
-    wwIncrementalSearchField->setDelay(100);
+    wwIncrementalSearchField->setDataSource(DSLookup);
+    wwIncrementalSearchField->setSearchField(kValueField);
+    wwIncrementalSearchField->setSearchDelay(100);
+    wwIncrementalSearchField->setShowMatchText(true);
+    wwIncrementalSearchField->installEventFilter(this);
     setHint(wwIncrementalSearchField, QStringLiteral("Geben Sie hier den Suchbegriff ein"));
 
     fcLabelStatus = plainLabel(this, QStringLiteral("fcLabelStatus"),
@@ -200,7 +220,6 @@ TFrmSkarbLookupN::TFrmSkarbLookupN(int sound, QWidget *parent)
     connect(PrintBtn, &TfcImageBtn::clicked, this, guarded([this] { PrintBtnClick(); }));
     connect(BtnCancel, &TfcImageBtn::clicked, this, &QDialog::reject);
     connect(DeleteTimer, &QTimer::timeout, this, guarded([this] { DeleteTimerTimer(); }));
-    connect(wwIncrementalSearchField, &IncrementalSearchEdit::entered, this, guarded([this] { CheckNotEditing(); }));
 
     FormCreate();
     CenterForm(this);
@@ -234,6 +253,15 @@ void TFrmSkarbLookupN::FormCreate()
         ShowStatus();
     };
     lookup.afterPost = [this](data::DataSet &) { TblLookupAfterPost(); };
+    // Pick lists are short: they are read whole, so that the grid has every
+    // value at once and no cursor stays open on the server.
+    auto readWhole = [](data::DataSet &dataSet) {
+        while (dataSet.canFetchMore())
+            dataSet.fetchMore(1000);
+        dataSet.notifyDataSetChanged();
+    };
+    lookup.afterOpen = readWhole;
+    lookup.afterRefresh = readWhole;
     // A new row belongs to the list shown, also when the list is still empty.
     lookup.onNewRecord = [this](data::DataSet &dataSet) { dataSet.fieldByName(kIdField).setAsInteger(m_listCode); };
     lookup.onPostError = [](data::DataSet &, const data::DatabaseError &error, data::DataAction &action) {
@@ -256,19 +284,21 @@ void TFrmSkarbLookupN::FormDestroy()
 {
     DeleteTimer->stop();
     // Controls that lose their rows while the dialog goes ask nothing any more.
-    disconnect(wwIncrementalSearchField, nullptr, this, nullptr);
+    wwIncrementalSearchField->removeEventFilter(this);
     data::CachedDataSet &lookup = *SQLCDSSkarbLookup;
     lookup.afterEdit = nullptr;
     lookup.afterPost = nullptr;
     lookup.afterInsert = nullptr;
     lookup.afterCancel = nullptr;
+    lookup.afterOpen = nullptr;
+    lookup.afterRefresh = nullptr;
     lookup.onNewRecord = nullptr;
     lookup.onPostError = nullptr;
     DSLookup->onStateChange = nullptr;
     DSLookup->onDataChange = nullptr;
     // The list and its controls go before the connection they read through.
     DBCtrlGrid1->setDataSource(nullptr);
-    wwIncrementalSearchField->setDataSet(nullptr);
+    wwIncrementalSearchField->setDataSource(nullptr);
     delete DSLookup;
     DSLookup = nullptr;
     delete SQLCDSSkarbLookup;
@@ -314,7 +344,7 @@ void TFrmSkarbLookupN::LoadLookupList(int code)
         m_listCode = code;
         lookup.open();
     }
-    DBCtrlGrid1->setValueMaxLength(m_publisher ? kPublisherLength : 0);
+    DBEditValue->setMaxChars(m_publisher ? kPublisherLength : 0);
     if (TfcImageBtn *button = ListButtons.value(code))
         button->setChecked(true);
     ShowStatus();
@@ -342,7 +372,11 @@ QString TFrmSkarbLookupN::GetListCaption() const
 
 void TFrmSkarbLookupN::setValueEditable(bool editable)
 {
-    DBCtrlGrid1->setValueReadOnly(!editable);
+    DBEditValue->setReadOnly(!editable);
+    if (editable) {
+        DBEditValue->setFocus();
+        DBEditValue->selectAll();
+    }
 }
 
 void TFrmSkarbLookupN::updateActions()
@@ -430,8 +464,8 @@ void TFrmSkarbLookupN::DataSetDelete1Execute()
     if (!lookup.isActive() || lookup.isEmpty())
         return;
     // The row blinks while the question is open.
-    m_rememberedColour = DBCtrlGrid1->selectedColour();
-    DBCtrlGrid1->setSelectedColour(Qt::red);
+    m_rememberedColour = DBCtrlGrid1->selectedColor();
+    DBCtrlGrid1->setSelectedColor(Qt::red);
     m_blinkRed = true;
     DeleteTimer->start();
     struct Restore
@@ -440,7 +474,7 @@ void TFrmSkarbLookupN::DataSetDelete1Execute()
         ~Restore()
         {
             form.DeleteTimer->stop();
-            form.DBCtrlGrid1->setSelectedColour(form.m_rememberedColour);
+            form.DBCtrlGrid1->setSelectedColor(form.m_rememberedColour);
         }
     } restore{*this};
     if (!ConfirmDeleteLookup())
@@ -458,8 +492,7 @@ void TFrmSkarbLookupN::DataSetDelete1Execute()
 void TFrmSkarbLookupN::DeleteTimerTimer()
 {
     m_blinkRed = !m_blinkRed;
-    DBCtrlGrid1->setSelectedColour(m_blinkRed ? QColor(Qt::red)
-                                              : palette().color(QPalette::Active, QPalette::Highlight));
+    DBCtrlGrid1->setSelectedColor(m_blinkRed ? QColor(Qt::red) : palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 bool TFrmSkarbLookupN::ConfirmDeleteLookup()
@@ -476,7 +509,7 @@ void TFrmSkarbLookupN::CheckNotEditing()
         return;
     ui::MessageService::show(ui::MessageType::Custom, QStringLiteral("Aktion im Bearbeitungsmodus nicht möglich."),
                              ui::MessageButton::Ok);
-    DBCtrlGrid1->valueEdit()->setFocus();
+    DBEditValue->setFocus();
     data::abort();
 }
 
@@ -596,6 +629,9 @@ void TFrmSkarbLookupN::PrintBtnClick()
 
 bool TFrmSkarbLookupN::eventFilter(QObject *watched, QEvent *event)
 {
+    // Searching moves the record: not while one is edited.
+    if (watched == wwIncrementalSearchField && event->type() == QEvent::FocusIn && isVisible())
+        guarded([this] { CheckNotEditing(); })();
     if (event->type() == QEvent::Enter) {
         auto *button = qobject_cast<TfcImageBtn *>(watched);
         if (button && ListButtons.key(button, 0) != 0 && !button->isChecked()) {

@@ -18,10 +18,13 @@ class DataSource;
 class SqlConnection;
 } // namespace data
 
-namespace dlg {
-
+namespace ui {
+class DBCtrlGrid;
+class DBEdit;
 class IncrementalSearchEdit;
-class LookupGrid;
+} // namespace ui
+
+namespace dlg {
 
 // The pick-list editor: one list of SKARBLOOKUP at a time, its values added,
 // copied, edited, deleted, searched and printed. A changed value is carried
@@ -48,7 +51,9 @@ public:
     data::SqlConnection *DestSQLConnectionSkarb = nullptr;
     data::CachedDataSet *SQLCDSSkarbLookup = nullptr;
     data::DataSource *DSLookup = nullptr;
-    LookupGrid *DBCtrlGrid1 = nullptr;
+    ui::DBCtrlGrid *DBCtrlGrid1 = nullptr;
+    // The value edit of the current panel.
+    ui::DBEdit *DBEditValue = nullptr;
     QMap<int, TfcImageBtn *> ListButtons; // by list code
     TfcImageBtn *AddRecBtn = nullptr;
     TfcImageBtn *BtnDelete = nullptr;
@@ -58,7 +63,7 @@ public:
     TfcImageBtn *BtnRecCopy = nullptr;
     TfcImageBtn *PrintBtn = nullptr;
     TfcImageBtn *BtnCancel = nullptr;
-    IncrementalSearchEdit *wwIncrementalSearchField = nullptr;
+    ui::IncrementalSearchEdit *wwIncrementalSearchField = nullptr;
     QLabel *fcLabelStatus = nullptr;
     QLabel *fcLblAktion = nullptr;
     QTimer *DeleteTimer = nullptr;
@@ -91,6 +96,11 @@ public:
     bool FormCloseQuery();
 
     static QString StateText(int state);
+
+    // The grid: 12 panels of 216 x 22 on dark grey, the current one white.
+    static constexpr int kPanelRows = 12;
+    static constexpr QSize kPanel{216, 22};
+    static QColor PanelColour() { return {97, 97, 97}; }
 
 public slots:
     void done(int result) override;

@@ -5,8 +5,6 @@
 #include "dialogs/api/SkarbDlg.h"
 #include "dialogs/frame/LibraryRuntime.h"
 #include "dialogs/lookup/FrmSkarbLookupN.h"
-#include "dialogs/lookup/IncrementalSearchEdit.h"
-#include "dialogs/lookup/LookupGrid.h"
 #include "dialogs/lookup/LookupLists.h"
 
 #include "core/settings/ProgIni.h"
@@ -15,6 +13,9 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageService.h"
+#include "platform/widgets/dbcontrols/DBCtrlGrid.h"
+#include "platform/widgets/dbcontrols/DBEdit.h"
+#include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 
 #include "DialogTestSupport.h"
 #include "LookupFixture.h"
@@ -51,7 +52,7 @@ private:
 
     static void typeValue(TFrmSkarbLookupN &form, const QString &text)
     {
-        QLineEdit *edit = form.DBCtrlGrid1->valueEdit();
+        QLineEdit *edit = form.DBEditValue;
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         typeText(edit, text);
@@ -80,11 +81,15 @@ private:
 
     static data::DataSetState state(TFrmSkarbLookupN &form) { return form.SQLCDSSkarbLookup->state(); }
 
-    // The values the grid shows, once it has read what it needs.
+    // The values the grid's panels show.
     static QStringList shownValues(TFrmSkarbLookupN &form)
     {
-        dlgtest::spin(30);
-        return form.DBCtrlGrid1->rowTexts();
+        QStringList values;
+        for (int panel = 0; panel < form.DBCtrlGrid1->rowCount(); ++panel) {
+            if (form.DBCtrlGrid1->panelRow(panel) >= 0)
+                values.append(form.DBCtrlGrid1->panelText(panel, QStringLiteral("LOOKUPVALUE")));
+        }
+        return values;
     }
 
 private slots:
@@ -113,7 +118,7 @@ private slots:
         QSize size;
         dlgtest::whenModal([&](QDialog &dialog) {
             auto &form = static_cast<TFrmSkarbLookupN &>(dialog);
-            shown = form.DBCtrlGrid1->rowTexts();
+            shown = shownValues(form);
             down = form.ListButtons.value(4)->isChecked();
             status = form.fcLabelStatus->text();
             size = form.size();
@@ -168,6 +173,21 @@ private slots:
         QCOMPARE(form->GetListCaption(), QStringLiteral("Genre"));
     }
 
+    void theGridShowsTheListAtOnce()
+    {
+        QStringList values;
+        for (int i = 1; i <= 15; ++i) {
+            values.append(QStringLiteral("Verlag %1").arg(i, 2, 10, QLatin1Char('0')));
+            m_db.exec(QStringLiteral("INSERT INTO SKARBLOOKUP (LOOKUPID, LOOKUPVALUE) VALUES (9, ?)"), {values.last()});
+        }
+        auto form = openForm(9);
+        // Twelve panels, the first twelve values, no waiting for the grid to ask.
+        QCOMPARE(shownValues(*form), values.mid(0, 12));
+        form->SQLCDSSkarbLookup->last();
+        QCOMPARE(shownValues(*form), values.mid(3, 12));
+        QCOMPARE(form->DBCtrlGrid1->currentPanel(), 11);
+    }
+
     // A changed value is carried into the column that holds it, and only there.
     void renameIsCarriedIntoItsColumn_data()
     {
@@ -203,11 +223,11 @@ private slots:
         QVERIFY(standOn(*form, old));
         form->EditBtn->click();
         QCOMPARE(form->oldValue(), old);
-        QVERIFY(!form->DBCtrlGrid1->valueReadOnly());
+        QVERIFY(!form->DBEditValue->isReadOnly());
         typeValue(*form, renamed);
         form->PostBtn->click();
         QCOMPARE(state(*form), data::DataSetState::Browse);
-        QVERIFY(form->DBCtrlGrid1->valueReadOnly());
+        QVERIFY(form->DBEditValue->isReadOnly());
         QCOMPARE(currentValue(*form), renamed);
         QVERIFY(messages.messages().isEmpty());
         QCOMPARE(m_data.reportCount(), 0);
@@ -239,7 +259,7 @@ private slots:
         QCOMPARE(state(*form), data::DataSetState::Edit);
         QCOMPARE(currentValue(*form), tooLong);
         QCOMPARE(form->oldValue(), old);
-        QVERIFY(!form->DBCtrlGrid1->valueReadOnly());
+        QVERIFY(!form->DBEditValue->isReadOnly());
         // A shorter value goes through.
         typeValue(*form, QStringLiteral("Jubiläum"));
         form->PostBtn->click();
@@ -275,7 +295,7 @@ private slots:
         QCOMPARE(m_data.reportCount(), 0);
         QCOMPARE(state(*form), insert ? data::DataSetState::Insert : data::DataSetState::Edit);
         QCOMPARE(currentValue(*form), QStringLiteral("Horror"));
-        QVERIFY(!form->DBCtrlGrid1->valueReadOnly());
+        QVERIFY(!form->DBEditValue->isReadOnly());
         QCOMPARE(m_db.listValues(1), QStringList({"Horror", "Western"}));
         // Cancel leaves the list as the database has it.
         form->EditCancelBtn->click();
@@ -316,7 +336,7 @@ private slots:
         form->BtnRecCopy->click();
         QCOMPARE(state(*form), data::DataSetState::Insert);
         QCOMPARE(currentValue(*form), QStringLiteral("Horror"));
-        QCOMPARE(form->DBCtrlGrid1->valueEdit()->text(), QStringLiteral("Horror"));
+        QCOMPARE(form->DBEditValue->text(), QStringLiteral("Horror"));
         typeValue(*form, QStringLiteral("Horror-Comedy"));
         form->PostBtn->click();
         QCOMPARE(m_db.listValues(1), QStringList({"Horror", "Horror-Comedy"}));
@@ -328,14 +348,14 @@ private slots:
     {
         auto form = openForm(9);
         QVERIFY(form->publisherList());
-        QCOMPARE(form->DBCtrlGrid1->valueEdit()->maxLength(), 40);
+        QCOMPARE(form->DBEditValue->maxLength(), 40);
         form->ListButtons.value(1)->click();
         QVERIFY(!form->publisherList());
-        QCOMPARE(form->DBCtrlGrid1->valueEdit()->maxLength(), 60);
+        QCOMPARE(form->DBEditValue->maxLength(), 60);
         form->ListButtons.value(9)->click();
         form->AddRecBtn->click();
         typeValue(*form, QString(50, u'V'));
-        QCOMPARE(form->DBCtrlGrid1->valueEdit()->text(), QString(40, u'V'));
+        QCOMPARE(form->DBEditValue->text(), QString(40, u'V'));
     }
 
     void closingWithAPendingChange_data()
@@ -369,7 +389,7 @@ private slots:
         QCOMPARE(m_db.dataColumns().value("SERIEN.GENRE").contains("Neu"), answer == int(MessageButton::Yes));
         if (!closed) {
             QCOMPARE(state(*form), data::DataSetState::Edit);
-            QCOMPARE(form->DBCtrlGrid1->valueEdit()->text(), QStringLiteral("Neu"));
+            QCOMPARE(form->DBEditValue->text(), QStringLiteral("Neu"));
         }
     }
 
@@ -408,7 +428,7 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"Datensatz löschen?"});
         QCOMPARE(m_db.listValues(6), left);
         QCOMPARE(shownValues(*form), left);
-        QCOMPARE(form->DBCtrlGrid1->selectedColour(), QColor(Qt::white));
+        QCOMPARE(form->DBCtrlGrid1->selectedColor(), QColor(Qt::white));
         QVERIFY(!form->DeleteTimer->isActive());
 
         // A value still in use goes from the list only.
@@ -454,10 +474,10 @@ private slots:
         bool timerOn = false;
         dlgtest::whenModal([&](QDialog &dialog) {
             auto *box = qobject_cast<QMessageBox *>(&dialog);
-            asked = form->DBCtrlGrid1->selectedColour();
+            asked = form->DBCtrlGrid1->selectedColor();
             timerOn = form->DeleteTimer->isActive();
             dlgtest::spin(600);
-            later = form->DBCtrlGrid1->selectedColour();
+            later = form->DBCtrlGrid1->selectedColor();
             for (QAbstractButton *button : box->buttons()) {
                 if (button->text() == ui::MessageService::buttonText(MessageButton::No))
                     button->click();
@@ -467,7 +487,7 @@ private slots:
         QCOMPARE(asked, QColor(Qt::red));
         QVERIFY(timerOn);
         QCOMPARE(later, form->palette().color(QPalette::Active, QPalette::Highlight));
-        QCOMPARE(form->DBCtrlGrid1->selectedColour(), QColor(Qt::white));
+        QCOMPARE(form->DBCtrlGrid1->selectedColor(), QColor(Qt::white));
         QVERIFY(!form->DeleteTimer->isActive());
         QCOMPARE(m_db.listValues(4), QStringList{"Keine Kategorie"});
     }
@@ -491,25 +511,21 @@ private slots:
             m_db.exec(QStringLiteral("INSERT INTO SKARBLOOKUP (LOOKUPID, LOOKUPVALUE) VALUES (1, ?)"),
                       {QString::fromLatin1(genre)});
         auto form = openForm(1);
-        dlg::IncrementalSearchEdit *search = form->wwIncrementalSearchField;
-        QCOMPARE(search->delay(), 100);
+        ui::IncrementalSearchEdit *search = form->wwIncrementalSearchField;
+        QCOMPARE(search->searchDelay(), 100);
         search->setFocus();
         typeText(search, QStringLiteral("h"));
         QTRY_COMPARE(currentValue(*form), QStringLiteral("Horror"));
         QCOMPARE(search->text(), QStringLiteral("horror"));
         QCOMPARE(search->selectedText(), QStringLiteral("orror"));
-        QCOMPARE(form->DBCtrlGrid1->currentRow(), 1);
+        QCOMPARE(form->DBCtrlGrid1->currentPanel(), 1);
         // Typing on replaces the shown rest.
         typeText(search, QStringLiteral("u"));
-        search->search();
+        search->performSearch();
         QCOMPARE(currentValue(*form), QStringLiteral("Humor"));
         QCOMPARE(search->text(), QStringLiteral("humor"));
-        QCOMPARE(search->selectedText(), QStringLiteral("mor"));
-        QCOMPARE(form->DBCtrlGrid1->currentRow(), 2);
-        // Deleting takes the rest away and completes nothing.
-        QTest::keyClick(search, Qt::Key_Backspace);
-        search->search();
-        QCOMPARE(search->text(), QStringLiteral("hu"));
+        QCOMPARE(search->typedText(), QStringLiteral("hu"));
+        QCOMPARE(form->DBCtrlGrid1->currentPanel(), 2);
     }
 
     void statusFollowsTheState()

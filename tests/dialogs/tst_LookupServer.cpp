@@ -6,7 +6,6 @@
 #include "dialogs/api/SkarbDlg.h"
 #include "dialogs/frame/LibraryRuntime.h"
 #include "dialogs/lookup/FrmSkarbLookupN.h"
-#include "dialogs/lookup/LookupGrid.h"
 
 #include "core/schema/CollectionDatabase.h"
 #include "core/settings/ProgIni.h"
@@ -15,6 +14,7 @@
 #include "platform/system/IniFile.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageService.h"
+#include "platform/widgets/dbcontrols/DBEdit.h"
 #include "tests/support/TestDatabase.h"
 
 #include "DialogTestSupport.h"
@@ -79,7 +79,7 @@ private slots:
             auto &form = static_cast<dlg::TFrmSkarbLookupN &>(dialog);
             form.ListButtons.value(1)->click();
             form.EditBtn->click();
-            QLineEdit *edit = form.DBCtrlGrid1->valueEdit();
+            QLineEdit *edit = form.DBEditValue;
             edit->setText(QStringLiteral("Horror"));
             emit edit->textEdited(edit->text());
             form.PostBtn->click();
