@@ -201,7 +201,11 @@ void SmartMessageBox::add(const QString &html, int minimumDuration)
     auto *window = new SmartMessageWindow(*this, html, durationFor(html, minimumDuration));
     m_windows.append(window);
     arrange(false);
+    // It slides in from the edge of the screen to its place in the stack.
+    const QPoint place = window->pos();
+    window->move(place - QPoint(window->width() + m_settings.margins.x(), 0));
     window->start();
+    window->moveTo(place, true);
 }
 
 QList<SmartMessageBox::Shown> SmartMessageBox::shown() const

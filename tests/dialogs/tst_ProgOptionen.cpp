@@ -444,14 +444,28 @@ private slots:
         QCOMPARE(shown[1].duration, 6000);
         // Stacked at the top left of the screen, inside the margins, never active.
         const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
-        QCOMPARE(shown[0].window->pos(), corner + QPoint(10, 5));
-        QCOMPARE(shown[1].window->pos().x(), corner.x() + 10);
+        QVERIFY(shown[1].window->pos().x() < corner.x() + 10);
+        QTRY_COMPARE(shown[0].window->pos(), corner + QPoint(10, 5));
+        QTRY_COMPARE(shown[1].window->pos().x(), corner.x() + 10);
         QCOMPARE(shown[1].window->pos().y(), corner.y() + 5 + shown[0].window->height() + 5);
         QVERIFY(shown[0].window->isVisible());
         QVERIFY(!shown[0].window->isActiveWindow());
         // A long text stays longer, at most the box's maximum.
         QCOMPARE(dlg::SmartMessageBox::instance().durationFor(QString(5000, u'x'), 4000), 10000);
-        // These stay on the screen until the program ends, which frees them.
+    }
+
+    void aMessageFadesAndTheStackMovesUp()
+    {
+        dlg::SmartMessageBox &box = dlg::SmartMessageBox::instance();
+        box.clear();
+        box.add(QStringLiteral("kurz"), 100);
+        dlg::ShowSmartMessage(QStringLiteral("Titel"), QStringLiteral("bleibt"));
+        QCOMPARE(box.shown().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(box.shown().size(), 1, 3000);
+        QCOMPARE(box.shown()[0].html, QStringLiteral("Titel<br /><hr /><br />bleibt"));
+        const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+        QTRY_COMPARE(box.shown()[0].window->pos(), corner + QPoint(10, 5));
+        // This one stays on the screen until the program ends, which frees it.
     }
 };
 
