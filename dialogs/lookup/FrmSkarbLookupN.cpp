@@ -522,8 +522,15 @@ void TFrmSkarbLookupN::ApplyLookupUpdates()
 void TFrmSkarbLookupN::ExecLookupSQL(int code, const QString &newValue, const QString &oldValue)
 {
     const QString statement = RenameStatement(code);
-    if (!statement.isEmpty())
-        DestSQLConnectionSkarb->execute(statement, {newValue, oldValue});
+    if (statement.isEmpty())
+        return;
+    // A value in many records takes a while: the hourglass says so.
+    StartWait();
+    struct Done
+    {
+        ~Done() { StopWait(); }
+    } done;
+    DestSQLConnectionSkarb->execute(statement, {newValue, oldValue});
 }
 
 void TFrmSkarbLookupN::TblLookupAfterPost()

@@ -128,11 +128,6 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
-void notice(const QString &title, const QString &text)
-{
-    ShowSmartMessage(title, text);
-}
-
 } // namespace
 
 const QString &ProgOptionenOwnerCode()
@@ -286,7 +281,7 @@ bool TFRMProgOptionen::DatabaseTest()
     }
     if (reached)
         return true;
-    notice(QStringLiteral("Datenbank"),
+    ShowSmartMessage(QStringLiteral("Datenbank"),
            QStringLiteral("Verbindung zur DB ") + path.toHtmlEscaped() + QStringLiteral(" konnte nicht hergestellt werden."));
     FilenameEditDBPath->setText(m_startingPath);
     return false;
@@ -299,7 +294,7 @@ bool TFRMProgOptionen::WeekCheck()
     const int weeks = fieldNumber(MaskEditWeekCopyIntervall);
     if (weeks >= 1 && weeks <= 99)
         return true;
-    notice(QStringLiteral("Wochenintervall"), QStringLiteral("Der Wert muss zwischen 1 und 99 liegen"));
+    ShowSmartMessage(QStringLiteral("Wochenintervall"), QStringLiteral("Der Wert muss zwischen 1 und 99 liegen"));
     return false;
 }
 
@@ -309,7 +304,7 @@ bool TFRMProgOptionen::IntervalCheck()
                                                           {MaskEditSearchIncIntervall, "Suchintervall"}};
     for (const auto &[edit, title] : fields) {
         if (fieldNumber(edit) < 0) {
-            notice(QString::fromUtf8(title), QStringLiteral("Bitte geben Sie eine Zahl in Millisekunden ein"));
+            ShowSmartMessage(QString::fromUtf8(title), QStringLiteral("Bitte geben Sie eine Zahl in Millisekunden ein"));
             edit->setFocus();
             return false;
         }
@@ -351,7 +346,7 @@ void TFRMProgOptionen::ChooseDatabaseFile()
 {
     const QString path = FilenameEditDBPath->text();
     if (!ExtractServerName(path).isEmpty()) {
-        notice(QStringLiteral("Verzeichnis mit Servernamen"), QStringLiteral("Verzeichnisanzeige nur lokal möglich."));
+        ShowSmartMessage(QStringLiteral("Verzeichnis mit Servernamen"), QStringLiteral("Verzeichnisanzeige nur lokal möglich."));
         return;
     }
     QFileDialog dialog(this, QStringLiteral("Datenbank wählen"));
@@ -398,7 +393,7 @@ std::optional<QString> TFRMProgOptionen::existingErrorLog()
     const QString name = GetDataFileName(QStringLiteral(".ERR"));
     if (QFileInfo(name).isFile())
         return name;
-    notice(QStringLiteral("Datei nicht vorhanden"), QStringLiteral("Ungültiger Dateiname - %1").arg(name.toHtmlEscaped()));
+    ShowSmartMessage(QStringLiteral("Datei nicht vorhanden"), QStringLiteral("Ungültiger Dateiname - %1").arg(name.toHtmlEscaped()));
     return std::nullopt;
 }
 
@@ -419,7 +414,7 @@ void TFRMProgOptionen::SendErrorFile()
         return;
     const QString address = ErrorMailAddress();
     if (SendMailFile(address, ErrorMailSubject(), *log, false, true))
-        notice(QStringLiteral("Mail senden"),
+        ShowSmartMessage(QStringLiteral("Mail senden"),
                QStringLiteral("Die Nachricht wurde korrekt an ") + address + QStringLiteral(" übermittelt."));
 }
 
