@@ -21,11 +21,11 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowAndGetImportGDBFileName"),
     QStringLiteral("ShowAndGetExportGDBFileName"),
     QStringLiteral("ExportKombinationen"),
+    QStringLiteral("ShowSkarbLookUpDialog"),
+    QStringLiteral("ShowProgOptionenFromDll"),
 };
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
-    QStringLiteral("ShowSkarbLookUpDialog"),
-    QStringLiteral("ShowProgOptionenFromDll"),
 };
 
 QString libraryFile()

@@ -10,6 +10,8 @@
 //   skarbdlg-demo ShowAndGetExportGDBFileName DATABASE [PASSWORD]
 //   skarbdlg-demo ShowAndGetImportGDBFileName DATABASE
 //   skarbdlg-demo ExportKombinationen
+//   skarbdlg-demo ShowSkarbLookUpDialog DATABASE
+//   skarbdlg-demo ShowProgOptionenFromDll [OWNER]
 //
 // Options: --sound N (the sound switch, default 0); --click NAME (clicks the
 // dialog's child of that object name once it is shown; given again, the next
@@ -68,7 +70,7 @@ int usage()
                          "       | ShowSkarbBackUpFromDLL DBPATH | ShowSkarbRestoreFromDLL DBPATH\n"
                          "       | ShowStatistik PASSWORD USER DBPATH OWNER\n"
                          "       | ShowAndGetExportGDBFileName DATABASE [PASSWORD] | ShowAndGetImportGDBFileName DATABASE\n"
-                         "       | ExportKombinationen\n"
+                         "       | ExportKombinationen | ShowSkarbLookUpDialog DATABASE | ShowProgOptionenFromDll [OWNER]\n"
                          "       [--sound N] [--click NAME]... [--wait MS] [--after MS] [--keys NAME:KEY,...]\n"
                          "       [--shot FILE.png] [--screen]\n"
                          "       [--answer accept|cancel|none]\n");
@@ -283,6 +285,14 @@ int main(int argc, char **argv)
         const auto in = [&](int i) { return skarbdlg::makeShortString(options.arguments[i]); };
         const skarbdlg::ShortString password = in(0), user = in(1), path = in(2), owner = in(3);
         std::printf("ShowStatistik: %d\n", ShowStatistik(password.data(), user.data(), path.data(), owner.data()));
+    } else if (options.call == QLatin1String("ShowSkarbLookUpDialog") && options.arguments.size() == 1) {
+        const skarbdlg::ShortString path = skarbdlg::makeShortString(options.arguments.first());
+        ShowSkarbLookUpDialog(options.sound, path.data());
+        std::printf("ShowSkarbLookUpDialog\n");
+    } else if (options.call == QLatin1String("ShowProgOptionenFromDll")) {
+        const QByteArray owner = options.arguments.value(0, QStringLiteral("0001")).toUtf8();
+        ShowProgOptionenFromDll(owner.constData());
+        std::printf("ShowProgOptionenFromDll\n");
     } else if (options.call == QLatin1String("ShowSkarbBackUpFromDLL")
                || options.call == QLatin1String("ShowSkarbRestoreFromDLL")) {
         if (options.arguments.isEmpty())
