@@ -9,6 +9,7 @@
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbProgram.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/pages/PageIndex.h"
 
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/ImageButton.h"
@@ -64,9 +65,28 @@ int main(int argc, char *argv[])
                    save(QStringLiteral("03-screen.png"), GuiDriver::screenShot());
                    if (TScrn *background = Scrn())
                        save(QStringLiteral("04-background.png"), background->grab().toImage());
-                   FrmMain()->fcImageBtnClose->click();
                },
                120000);
+    // The six pages, each reached through its register button as the user would.
+    for (Page page : AllPages) {
+        const QString name = QStringLiteral("%1-page-%2.png")
+                                 .arg(20 + pageIndex(page))
+                                 .arg(QString::fromLatin1(pageInfo(page).tabSheet).mid(8).toLower());
+        driver.add(QStringLiteral("page %1").arg(pageIndex(page)),
+                   [page] {
+                       static QElapsedTimer since;
+                       if (FrmMain()->currentPage() != page) {
+                           FrmMain()->SelectPageButton(page);
+                           since.invalidate();
+                           return false;
+                       }
+                       if (!since.isValid())
+                           since.start();
+                       return since.elapsed() > 1200; // the page and its pictures have painted
+                   },
+                   [&save, &windowArea, name] { save(name, GuiDriver::screenShot(windowArea(FrmMain()))); });
+    }
+    driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
     driver.add(QStringLiteral("closing question"),
                [] {
                    static QElapsedTimer since;
