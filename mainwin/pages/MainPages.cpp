@@ -109,6 +109,8 @@ void TFrmMain::createPages()
     createRegisterButtons();
     PageControlMain = new QStackedWidget(this);
     PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
+    // A page always covers the whole area: nothing under it needs painting.
+    PageControlMain->setAttribute(Qt::WA_OpaquePaintEvent);
     PageControlMain->setGeometry(skin::PageArea.x(), skin::PageArea.bottom() + 1 - TPageSheet::Size.height(),
                                  TPageSheet::Size.width(), TPageSheet::Size.height());
     TabSheetSerien = nullptr;
@@ -536,12 +538,10 @@ void TFrmMain::RefreshDateColors()
 void TFrmMain::RepaintPage(Page page)
 {
     try {
-        if (TPageSheet *sheet = pageSheet(page)) {
-            sheet->repaint();
-            for (QWidget *control : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (control->isVisible())
-                    control->repaint();
-        }
+        // The page with every control on it, painted with what is pending
+        // anyway (a page just shown), so that it is painted once.
+        if (TPageSheet *sheet = pageSheet(page))
+            sheet->update();
     } catch (...) {
         // A page that cannot be repainted is shown at the next paint.
     }
