@@ -1,3 +1,20 @@
+# heft_autogen_follows_headers(<target> <files...>)
+#
+# The automatic moc of a target reruns only when a header it already knows
+# changes, so a header that a merge adds to a globbed target would never be
+# moc'ed in an existing build folder. When the target's header list differs
+# from the last configure, its moc timestamp is removed and moc runs again.
+function(heft_autogen_follows_headers target)
+    set(headers ${ARGN})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    list(SORT headers)
+    string(SHA1 digest "${headers}")
+    if(DEFINED HEFT_AUTOGEN_HEADERS_${target} AND NOT HEFT_AUTOGEN_HEADERS_${target} STREQUAL digest)
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+    set(HEFT_AUTOGEN_HEADERS_${target} ${digest} CACHE INTERNAL "")
+endfunction()
+
 # heft_add_folder_library(<target> LIBS <targets...>)
 #
 # A library made of every source below the current folder. Folders grow file
@@ -14,6 +31,7 @@ function(heft_add_folder_library target)
         return()
     endif()
     add_library(${target} STATIC ${sources})
+    heft_autogen_follows_headers(${target} ${sources})
     foreach(lib ${L_LIBS})
         if(TARGET ${lib} OR lib MATCHES "::")
             target_link_libraries(${target} PUBLIC ${lib})

@@ -25,12 +25,14 @@ struct Margins {
 
 // Flags of the elements of a page.
 enum ElementFlag : quint8 {
-    // The text is wider or taller than its box: outputs clip it to the box.
+    // The text is wider than its box: outputs show the characters inside the box.
     Clipped = 1,
     // Placed beyond the band's right edge: only the exporters of texts receive it.
     OffPage = 2,
     // A further line of the same item as the text before it.
     Continued = 4,
+    // The line reaches below its item's box: outputs cut it at the box.
+    ClippedBelow = 8,
 };
 
 // One line of text in its box; all measures in millimetres from the paper's

@@ -73,6 +73,9 @@ int FontRegistry::intern(const QFont& requested)
 {
     QFont font = requested;
     font.setFamily(printedFamily(requested.family()));
+    // A height in pixels means layout pixels (1/96 inch), whatever the device.
+    if (requested.pixelSize() > 0)
+        font.setPointSizeF(requested.pixelSize() * kPointsPerInch / 96.0);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     const QString key = font.key();

@@ -18,7 +18,8 @@ class FontRegistry {
 public:
     static FontRegistry& instance();
 
-    // The id of the font (added on first use).
+    // The id of the font (added on first use). A font sized in pixels is
+    // sized in layout pixels (1/96 inch).
     int intern(const QFont& font);
     const QFont& font(int id) const;
     double ascent(int id) const;

@@ -17,20 +17,22 @@ quint64 nextSerial()
 
 } // namespace
 
-std::shared_ptr<const ImageSource> ImageSource::fromData(QByteArray data, Decoder decoder)
+std::shared_ptr<const ImageSource> ImageSource::fromData(QByteArray data, Decoder decoder, Resizer resizer)
 {
     auto source = std::shared_ptr<ImageSource>(new ImageSource);
     source->m_serial = nextSerial();
     source->m_data = std::move(data);
     source->m_decoder = std::move(decoder);
+    source->m_resizer = std::move(resizer);
     return source;
 }
 
-std::shared_ptr<const ImageSource> ImageSource::fromProducer(Producer producer)
+std::shared_ptr<const ImageSource> ImageSource::fromProducer(Producer producer, Resizer resizer)
 {
     auto source = std::shared_ptr<ImageSource>(new ImageSource);
     source->m_serial = nextSerial();
     source->m_producer = std::move(producer);
+    source->m_resizer = std::move(resizer);
     return source;
 }
 
@@ -58,7 +60,7 @@ QString ImageSource::dataFormat() const
     return {};
 }
 
-QImage prescaled(const QImage& image, QSize target)
+QImage prescaled(const QImage& image, QSize target, const ImageSource::Resizer& resizer)
 {
     if (image.isNull() || target.isEmpty())
         return image;
@@ -67,7 +69,10 @@ QImage prescaled(const QImage& image, QSize target)
     const int b = std::max(1, image.height() / target.height());
     if (a <= 1 && b <= 1)
         return image;
-    return image.scaled(target.width() * a, target.height() * b, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize reduced(target.width() * a, target.height() * b);
+    if (resizer)
+        return resizer(image, reduced);
+    return image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 PictureCache& PictureCache::instance()
@@ -124,7 +129,7 @@ QImage PictureCache::prepared(const ImageSource& source, QSize target)
         full = *decoded;
     else
         full = source.decode();
-    const QImage image = prescaled(full, target);
+    const QImage image = prescaled(full, target, source.resizer());
     insert(source.serial(), target, image);
     return image;
 }

@@ -17,10 +17,13 @@ class ImageSource {
 public:
     using Decoder = std::function<QImage(const QByteArray& data)>;
     using Producer = std::function<QImage()>;
+    // Resamples a picture to exactly that size.
+    using Resizer = std::function<QImage(const QImage& image, QSize size)>;
 
-    // Bytes decoded by the decoder, or by Qt's image readers when there is none.
-    static std::shared_ptr<const ImageSource> fromData(QByteArray data, Decoder decoder = {});
-    static std::shared_ptr<const ImageSource> fromProducer(Producer producer);
+    // Bytes decoded by the decoder, or by Qt's image readers when there is
+    // none; reduced by the resizer, or by Qt's smooth scaling.
+    static std::shared_ptr<const ImageSource> fromData(QByteArray data, Decoder decoder = {}, Resizer resizer = {});
+    static std::shared_ptr<const ImageSource> fromProducer(Producer producer, Resizer resizer = {});
 
     // Names the source in caches; unique for the program's run.
     quint64 serial() const { return m_serial; }
@@ -31,6 +34,7 @@ public:
     QImage decode() const;
     // The file type of the bytes by their first bytes ("jpg", "gif", "png", "bmp"), empty otherwise.
     QString dataFormat() const;
+    const Resizer& resizer() const { return m_resizer; }
 
 private:
     ImageSource() = default;
@@ -38,6 +42,7 @@ private:
     QByteArray m_data;
     Decoder m_decoder;
     Producer m_producer;
+    Resizer m_resizer;
 };
 
 // Decoded pictures ready for one target size in device pixels. A picture is
@@ -79,7 +84,8 @@ private:
     qint64 m_limit = 64ll * 1024 * 1024;
 };
 
-// Reduces a picture for a target size by whole multiples (see PictureCache).
-QImage prescaled(const QImage& image, QSize target);
+// Reduces a picture for a target size by whole multiples (see PictureCache),
+// with the resizer when there is one.
+QImage prescaled(const QImage& image, QSize target, const ImageSource::Resizer& resizer = {});
 
 } // namespace report

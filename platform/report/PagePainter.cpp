@@ -45,6 +45,32 @@ void paintPicture(QPainter& painter, const PictureRun& picture, double scale)
 
 } // namespace
 
+VisibleText visibleText(const TextRun& run)
+{
+    const double start = run.textLeft();
+    if (!(run.flags & Clipped))
+        return {0, run.text.size(), start};
+    const FontRegistry& fonts = FontRegistry::instance();
+    const double boxLeft = run.left - 1e-4;
+    const double boxRight = run.left + run.width + 1e-4;
+    VisibleText visible;
+    double x = start;
+    for (qsizetype i = 0; i < run.text.size(); ++i) {
+        const double next = x + fonts.width(run.font, QStringView(run.text).mid(i, 1));
+        if (x >= boxLeft && next <= boxRight) {
+            if (visible.length == 0) {
+                visible.from = i;
+                visible.left = x;
+            }
+            ++visible.length;
+        } else if (visible.length > 0) {
+            break;
+        }
+        x = next;
+    }
+    return visible;
+}
+
 void paintPage(QPainter& painter, const Document& document, int pageIndex, double dpi)
 {
     if (pageIndex < 0 || pageIndex >= document.pageCount())
@@ -89,15 +115,25 @@ void paintPage(QPainter& painter, const Document& document, int pageIndex, doubl
             painter.setPen(QColor::fromRgba(colour));
             penSet = true;
         }
-        const QPointF origin(text.textLeft() * scale, (text.top + fonts.ascent(font)) * scale);
-        if (text.flags & Clipped) {
+        const double baseline = (text.top + fonts.ascent(font)) * scale;
+        if (!(text.flags & (Clipped | ClippedBelow))) {
+            painter.drawText(QPointF(text.textLeft() * scale, baseline), text.text);
+            continue;
+        }
+        // Too wide: the characters inside the box, without a clip path for each text.
+        const VisibleText visible = visibleText(text);
+        if (visible.length == 0)
+            continue;
+        const QPointF origin(visible.left * scale, baseline);
+        const QString part = visible.length == text.text.size() ? text.text : text.text.mid(visible.from, visible.length);
+        if (text.flags & ClippedBelow) {
             painter.save();
             painter.setClipRect(QRectF(text.left * scale, text.top * scale, text.width * scale, text.height * scale),
                                 Qt::IntersectClip);
-            painter.drawText(origin, text.text);
+            painter.drawText(origin, part);
             painter.restore();
         } else {
-            painter.drawText(origin, text.text);
+            painter.drawText(origin, part);
         }
     }
 }

@@ -11,4 +11,14 @@ namespace report {
 // page are left out; texts stand where they were measured.
 void paintPage(QPainter& painter, const Document& document, int pageIndex, double dpi);
 
+// The characters of a text wider than its box that stand wholly inside it,
+// and where the first of them starts (mm). Every text that is not clipped
+// is shown whole.
+struct VisibleText {
+    qsizetype from = 0;
+    qsizetype length = 0;
+    double left = 0;
+};
+VisibleText visibleText(const TextRun& run);
+
 } // namespace report

@@ -18,13 +18,12 @@ PrepareProgress::PrepareProgress(Report& report) : m_report(report), m_previous(
     m_dialog->setAutoReset(false);
     m_dialog->setAutoClose(false);
     m_dialog->setValue(0);
+    QObject::connect(m_dialog.get(), &QProgressDialog::canceled, &report, [&report] { report.cancel(); });
     report.onProgress = [this](Report& r, int percent) {
         if (m_previous)
             m_previous(r, percent);
         // A modal progress window processes the program's events as it moves.
         m_dialog->setValue(percent);
-        if (m_dialog->wasCanceled())
-            r.cancel();
     };
 }
 

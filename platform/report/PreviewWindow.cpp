@@ -7,6 +7,7 @@
 #include "platform/widgets/ApplicationObject.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -96,9 +97,14 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const Document> document, QWidget* 
 
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* zooms = new QActionGroup(this);
     const auto zoomAction = [&](const QString& text, Zoom zoom) {
         QAction* action = toolbar->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(zoom == m_zoom);
+        action->setActionGroup(zooms);
         connect(action, &QAction::triggered, this, [this, zoom] { setZoom(zoom); });
+        m_zoomActions[int(zoom)] = action;
     };
     zoomAction(QStringLiteral("Ganze Seite"), Zoom::WholePage);
     zoomAction(QStringLiteral("100 %"), Zoom::Actual);
@@ -124,6 +130,7 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const Document> document, QWidget* 
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setWidget(m_view);
+    m_scroll->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -132,6 +139,8 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const Document> document, QWidget* 
     layout->addWidget(m_scroll, 1);
     resize(900, 700);
     openWindows().append(this);
+    // A preview still open when the program ends is closed.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QDialog::reject);
     updatePage();
 }
 
@@ -164,6 +173,7 @@ void PreviewWindow::showPage(int index)
 void PreviewWindow::setZoom(Zoom zoom)
 {
     m_zoom = zoom;
+    m_zoomActions[int(zoom)]->setChecked(true);
     updatePage();
 }
 
@@ -196,11 +206,12 @@ void PreviewWindow::updatePage()
     m_view->showPage(m_page, scale());
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* event)
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    if (m_view)
+    // The zoom to the page or its width follows the room the page has.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && m_zoom != Zoom::Actual)
         m_view->showPage(m_page, scale());
+    return QDialog::eventFilter(watched, event);
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)

@@ -47,7 +47,7 @@ public slots:
     void exportPages();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -63,6 +63,7 @@ private:
     QAction* m_prior = nullptr;
     QAction* m_next = nullptr;
     QAction* m_last = nullptr;
+    QAction* m_zoomActions[3] = {};
 };
 
 } // namespace report

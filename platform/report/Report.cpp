@@ -76,6 +76,18 @@ void Report::forEachItem(const std::function<void(Item&)>& visit) const
                 visit(*item);
 }
 
+void Report::bindItems(data::DataSet* dataSet)
+{
+    forEachItem([dataSet](Item& item) {
+        if (auto* text = dynamic_cast<FieldText*>(&item))
+            text->setDataSet(dataSet);
+        else if (auto* expr = dynamic_cast<Expr*>(&item))
+            expr->setDataSet(dataSet);
+        else if (auto* image = dynamic_cast<Image*>(&item))
+            image->setDataSet(dataSet);
+    });
+}
+
 void Report::setProgress(int percent)
 {
     percent = std::clamp(percent, 0, 100);

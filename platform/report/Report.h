@@ -82,8 +82,10 @@ public:
     Band* band(BandType type) const { return m_bands[size_t(type)].get(); }
     bool hasBand(BandType type) const { return band(type) != nullptr; }
     void removeBand(BandType type);
-    // Every band's items; handlers use it to rebind items to another dataset.
     void forEachItem(const std::function<void(Item&)>& visit) const;
+    // Gives every item that reads a dataset (field texts, expressions, pictures)
+    // this one; the report's own dataset stays as it is.
+    void bindItems(data::DataSet* dataSet);
 
     // ---- Events
     std::function<void(Report& report, bool& print)> beforePrint;

@@ -160,7 +160,12 @@ double TextItem::print(EvalContext& context, BandInstance& band)
         run.flags = flags;
         if (i > 0)
             run.flags |= Continued;
-        if (overflows || widths[size_t(i)] > box.width() + 1e-4)
+        // The only line, taller than the box: its box ends with the item's.
+        if (overflows) {
+            run.flags |= ClippedBelow;
+            run.height = float(std::max(0.0, box.bottom() - top));
+        }
+        if (widths[size_t(i)] > box.width() + 1e-4)
             run.flags |= Clipped;
         run.colour = m_textColour.rgba();
         run.text = lines[i];
@@ -445,7 +450,7 @@ double Image::print(EvalContext& context, BandInstance& band)
     if (sourceProvider)
         source = sourceProvider(*this);
     else if (m_field && !m_field->isNull())
-        source = ImageSource::fromData(m_field->asBytes(), m_decoder);
+        source = ImageSource::fromData(m_field->asBytes(), m_decoder, m_resizer);
     const QRectF box = geometry();
     const quint8 flags = placementFlags(box, context);
     PictureRun run;

@@ -289,6 +289,8 @@ public:
     void setCenter(bool on) { m_center = on; }
     // Decodes the field's bytes (Qt's readers when there is none).
     void setDecoder(ImageSource::Decoder decoder) { m_decoder = std::move(decoder); }
+    // Reduces large pictures before they are drawn (Qt's smooth scaling when there is none).
+    void setResizer(ImageSource::Resizer resizer) { m_resizer = std::move(resizer); }
     // Replaces the field as the picture's origin.
     SourceProvider sourceProvider;
 
@@ -303,6 +305,7 @@ private:
     bool m_stretch = false;
     bool m_center = true;
     ImageSource::Decoder m_decoder;
+    ImageSource::Resizer m_resizer;
     data::Field* m_field = nullptr;
 };
 

@@ -65,7 +65,8 @@ void XlsxExport::write(const Document& document, const QString& path)
     for (const Page& page : document.pages)
         for (const BandRun& band : page.bands) {
             const std::vector<ExportCell> cells = bandCells(page, band);
-            if (cells.empty())
+            // A sheet ends after its last row; what follows is not written.
+            if (cells.empty() || row >= LXW_ROW_MAX)
                 continue;
             int used = -1;
             for (const ExportCell& cell : cells) {
@@ -78,8 +79,7 @@ void XlsxExport::write(const Document& document, const QString& path)
                 lxw_format* format = isBold ? (multiLine ? boldWrapped : bold) : (multiLine ? wrapped : nullptr);
                 worksheet_write_string(sheet, row, lxw_col_t(column), cell.text.toUtf8().constData(), format);
             }
-            if (++row >= LXW_ROW_MAX)
-                break;
+            ++row;
         }
     for (size_t i = 0; i < places.size() && i < LXW_COL_MAX; ++i) {
         const double width = i + 1 < places.size() ? places[i + 1] - places[i] : 30.0;

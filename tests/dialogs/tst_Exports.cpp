@@ -15,13 +15,14 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
     QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowSkarbBackUpFromDLL"),
+    QStringLiteral("ShowSkarbRestoreFromDLL"),
 };
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
     QStringLiteral("ShowSkarbLookUpDialog"),   QStringLiteral("ShowStatistik"),
     QStringLiteral("ShowAndGetImportGDBFileName"), QStringLiteral("ShowAndGetExportGDBFileName"),
-    QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowSkarbRestoreFromDLL"),
-    QStringLiteral("ShowSkarbBackUpFromDLL"),  QStringLiteral("ShowProgOptionenFromDll"),
+    QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowProgOptionenFromDll"),
 };
 
 QString libraryFile()

@@ -137,6 +137,7 @@ struct JpegDecoder::State {
 
     bool run(QByteArrayView data, const JpegDecodeOptions &options, QImage *out);
     void applyColourMap(QImage &out) const;
+    bool startDcOutput();
     void readRows(QImage &out);
     void setUpOutput(const JpegDecodeOptions &options);
     [[noreturn]] void fail(int code)
@@ -208,6 +209,31 @@ void JpegDecoder::State::readRows(QImage &out)
     }
 }
 
+// Reads the scans before the first AC scan and starts the output pass on
+// them; false when a component has no DC value by then.
+bool JpegDecoder::State::startDcOutput()
+{
+    bool wholeFile = false;
+    for (;;) {
+        const int status = jpeg_consume_input(&cinfo);
+        if (status == JPEG_REACHED_EOI) {
+            wholeFile = true;
+            break;
+        }
+        if (status == JPEG_SUSPENDED)
+            fail(JERR_INPUT_EMPTY);
+        if (status == JPEG_REACHED_SOS && cinfo.Ss > 0)
+            break;
+    }
+    for (int c = 0; c < cinfo.num_components; ++c)
+        if (cinfo.coef_bits[c][0] < 0)
+            return false;
+    // The output shows the scans read completely, not the one just begun.
+    const int scan = wholeFile ? cinfo.input_scan_number : cinfo.input_scan_number - 1;
+    jpeg_start_output(&cinfo, std::max(1, scan));
+    return true;
+}
+
 void JpegDecoder::State::applyColourMap(QImage &out) const
 {
     QList<QRgb> colours;
@@ -247,7 +273,23 @@ bool JpegDecoder::State::run(QByteArrayView data, const JpegDecodeOptions &optio
         monitor.lastPercent = -1;
         cinfo.progress = &monitor.pub;
     }
+    // At 1/8 each block becomes one pixel, its DC value: a progressive file's
+    // first scans give all of it, the rest of the file is not read.
+    // A file that does not end in its end marker is read through, so that a
+    // cut one fails here as it would at any other scale.
+    const bool endsWell = data.size() >= 2 && quint8(data[data.size() - 2]) == 0xFF && quint8(data[data.size() - 1]) == 0xD9;
+    const bool dcOnly = endsWell && cinfo.progressive_mode && cinfo.scale_num == 1 && cinfo.scale_denom == 8
+        && !cinfo.quantize_colors;
+    cinfo.buffered_image = dcOnly ? TRUE : FALSE;
+    if (dcOnly)
+        cinfo.do_block_smoothing = FALSE; // it estimates AC values the 1/8 scale does not use
     jpeg_start_decompress(&cinfo);
+    if (dcOnly && !startDcOutput()) {
+        // Some component's DC comes late in this file: everything is read.
+        while (jpeg_consume_input(&cinfo) != JPEG_REACHED_EOI) {
+        }
+        jpeg_start_output(&cinfo, cinfo.input_scan_number);
+    }
     const bool palette = cinfo.quantize_colors;
     *out = QImage(int(cinfo.output_width), int(cinfo.output_height), palette ? QImage::Format_Indexed8 : QImage::Format_RGB32);
     if (out->isNull())
@@ -255,7 +297,12 @@ bool JpegDecoder::State::run(QByteArrayView data, const JpegDecodeOptions &optio
     if (palette)
         applyColourMap(*out);
     readRows(*out);
-    jpeg_finish_decompress(&cinfo);
+    if (dcOnly) {
+        jpeg_finish_output(&cinfo);
+        jpeg_abort_decompress(&cinfo);
+    } else {
+        jpeg_finish_decompress(&cinfo);
+    }
     cinfo.progress = nullptr;
     return true;
 }
@@ -290,6 +337,11 @@ QImage JpegDecoder::decode(QByteArrayView data, const JpegDecodeOptions &options
         image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     notify(options.progress, ProgressStage::Ending, 100);
     return image;
+}
+
+JpegInfo JpegDecoder::lastInfo() const
+{
+    return d->info;
 }
 
 int JpegDecoder::scaleNumerator(QSize picture, QSize atLeast)

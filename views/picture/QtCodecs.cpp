@@ -52,10 +52,15 @@ bool pixelsComplete(QByteArrayView data)
     } else {
         return false;
     }
+    // Sizes no reader accepts are refused before any arithmetic on them.
+    width = std::abs(width);
+    height = std::abs(height);
+    if (width > (1 << 20) || height > (1 << 20) || (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return false;
     if (compression != 0 && compression != 3)
         return true; // run-length data: its reader checks its own end
-    const qint64 stride = ((std::abs(width) * bits + 31) / 32) * 4;
-    return qint64(offset) + stride * std::abs(height) <= data.size();
+    const qint64 stride = ((width * bits + 31) / 32) * 4;
+    return qint64(offset) + stride * height <= data.size();
 }
 
 } // namespace

@@ -3,14 +3,13 @@
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace picture {
 
 namespace {
 
-const int kShift = 14; // weights in fixed point
-const int kOne = 1 << kShift;
 
 double sinc(double x)
 {
@@ -43,7 +42,7 @@ double weightOf(ResampleFilter filter, double x)
 struct Contributions {
     std::vector<int> first;   // first source index per target index
     std::vector<int> count;   // number of source pixels
-    std::vector<qint32> weights; // count weights per target, padded to `stride`
+    std::vector<float> weights; // count weights per target, padded to `stride`
     int stride = 0;
 };
 
@@ -81,72 +80,131 @@ Contributions contributionsFor(int source, int target, ResampleFilter filter)
         }
         c.first[size_t(i)] = left;
         c.count[size_t(i)] = n;
-        qint32 *out = &c.weights[size_t(i) * size_t(c.stride)];
-        qint32 total = 0;
-        for (int k = 0; k < n; ++k) {
-            out[k] = qint32(std::lround(w[size_t(k)] / sum * kOne));
-            total += out[k];
-        }
-        // The rounding error goes to the largest weight, so that flat areas stay flat.
-        int largest = 0;
-        for (int k = 1; k < n; ++k)
-            if (out[k] > out[largest])
-                largest = k;
-        out[largest] += kOne - total;
+        float *out = &c.weights[size_t(i) * size_t(c.stride)];
+        for (int k = 0; k < n; ++k)
+            out[k] = float(w[size_t(k)] / sum);
     }
     return c;
 }
 
-inline uchar clampChannel(qint32 v)
+// One pixel's four channels as a vector: one register, one multiply and one
+// add per tap on every processor the program runs on.
+typedef float Channels __attribute__((vector_size(16)));
+typedef quint8 PixelBytes __attribute__((vector_size(4)));
+typedef qint32 ChannelInts __attribute__((vector_size(16)));
+
+// The image's pixels as channel vectors.
+struct Plane {
+    int width = 0;
+    int height = 0;
+    std::vector<Channels> pixels;
+    Channels *row(int y) { return pixels.data() + size_t(y) * size_t(width); }
+    const Channels *row(int y) const { return pixels.data() + size_t(y) * size_t(width); }
+};
+
+void convertRow(const uchar *in, Channels *out, int width)
 {
-    v = (v + (kOne >> 1)) >> kShift;
-    return uchar(v < 0 ? 0 : (v > 255 ? 255 : v));
+    for (int x = 0; x < width; ++x) {
+        PixelBytes bytes;
+        std::memcpy(&bytes, in + x * 4, 4);
+        out[x] = __builtin_convertvector(__builtin_convertvector(bytes, ChannelInts), Channels);
+    }
 }
 
-// Rows are 4 bytes per pixel; only the width changes.
-void resampleRows(const QImage &source, QImage &target, const Contributions &c)
+QImage imageOf(const Plane &plane, QImage::Format format)
 {
-    const int width = target.width();
-    for (int y = 0; y < source.height(); ++y) {
-        const uchar *in = source.constScanLine(y);
-        uchar *out = target.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const qint32 *w = &c.weights[size_t(x) * size_t(c.stride)];
-            const uchar *p = in + size_t(c.first[size_t(x)]) * 4;
-            qint32 b = 0, g = 0, r = 0, a = 0;
-            for (int k = 0, n = c.count[size_t(x)]; k < n; ++k, p += 4) {
-                b += p[0] * w[k];
-                g += p[1] * w[k];
-                r += p[2] * w[k];
-                a += p[3] * w[k];
-            }
-            uchar *q = out + size_t(x) * 4;
-            q[0] = clampChannel(b);
-            q[1] = clampChannel(g);
-            q[2] = clampChannel(r);
-            q[3] = clampChannel(a);
+    QImage image(plane.width, plane.height, format);
+    if (image.isNull())
+        return image;
+    const Channels zero = {0, 0, 0, 0}, top = {255, 255, 255, 255}, half = {0.5f, 0.5f, 0.5f, 0.5f};
+    for (int y = 0; y < plane.height; ++y) {
+        const Channels *in = plane.row(y);
+        uchar *out = image.scanLine(y);
+        for (int x = 0; x < plane.width; ++x) {
+            Channels v = in[x] + half;
+            v = v < zero ? zero : v;
+            v = v > top ? top : v;
+            const PixelBytes bytes = __builtin_convertvector(__builtin_convertvector(v, ChannelInts), PixelBytes);
+            std::memcpy(out + x * 4, &bytes, 4);
         }
     }
+    return image;
+}
+
+// One row of channel vectors across the target width.
+void resampleRow(const Channels *in, Channels *out, int width, const Contributions &c)
+{
+    for (int x = 0; x < width; ++x) {
+        const float *w = &c.weights[size_t(x) * size_t(c.stride)];
+        const Channels *p = in + c.first[size_t(x)];
+        Channels sum = {0, 0, 0, 0};
+        for (int k = 0, n = c.count[size_t(x)]; k < n; ++k)
+            sum += p[k] * w[k];
+        out[x] = sum;
+    }
+}
+
+// Rows of a source as channel vectors: an image's rows are converted as
+// they are asked for and kept in a window as large as the filter's reach,
+// so a picture is never held in floats as a whole.
+class RowSource
+{
+public:
+    RowSource(const QImage &image, int window)
+        : m_image(&image), m_width(image.width()), m_window(std::max(1, window)),
+          m_rows(size_t(m_window) * size_t(m_width)), m_held(size_t(m_window), -1)
+    {
+    }
+    explicit RowSource(const Plane &plane) : m_plane(&plane), m_width(plane.width) {}
+
+    int width() const { return m_width; }
+    const Channels *row(int y)
+    {
+        if (m_plane)
+            return m_plane->row(y);
+        const size_t slot = size_t(y % m_window);
+        Channels *held = m_rows.data() + slot * size_t(m_width);
+        if (m_held[slot] != y) {
+            convertRow(m_image->constScanLine(y), held, m_width);
+            m_held[slot] = y;
+        }
+        return held;
+    }
+
+private:
+    const QImage *m_image = nullptr;
+    const Plane *m_plane = nullptr;
+    int m_width = 0;
+    int m_window = 1;
+    std::vector<Channels> m_rows;
+    std::vector<int> m_held;
+};
+
+// Only the width changes.
+Plane resampleRows(RowSource &source, int height, int width, const Contributions &c)
+{
+    Plane target{width, height, std::vector<Channels>(size_t(width) * size_t(height))};
+    for (int y = 0; y < height; ++y)
+        resampleRow(source.row(y), target.row(y), width, c);
+    return target;
 }
 
 // Only the height changes; whole rows are weighted and summed.
-void resampleColumns(const QImage &source, QImage &target, const Contributions &c)
+Plane resampleColumns(RowSource &source, int height, const Contributions &c)
 {
-    const int bytes = source.width() * 4;
-    std::vector<qint32> sum(static_cast<size_t>(bytes));
-    for (int y = 0; y < target.height(); ++y) {
-        std::fill(sum.begin(), sum.end(), 0);
-        const qint32 *w = &c.weights[size_t(y) * size_t(c.stride)];
+    const int width = source.width();
+    Plane target{width, height, std::vector<Channels>(size_t(width) * size_t(height))};
+    for (int y = 0; y < height; ++y) {
+        Channels *out = target.row(y);
+        const float *w = &c.weights[size_t(y) * size_t(c.stride)];
         for (int k = 0, n = c.count[size_t(y)]; k < n; ++k) {
-            const uchar *in = source.constScanLine(c.first[size_t(y)] + k);
-            const qint32 weight = w[k];
-            for (int i = 0; i < bytes; ++i)
-                sum[size_t(i)] += in[i] * weight;
+            const Channels *in = source.row(c.first[size_t(y)] + k);
+            const float weight = w[k];
+            for (int x = 0; x < width; ++x)
+                out[x] += in[x] * weight;
         }
-        uchar *out = target.scanLine(y);
-        for (int i = 0; i < bytes; ++i)
-            out[i] = clampChannel(sum[size_t(i)]);
     }
+    return target;
 }
 
 void keepPremultiplied(QImage &image)
@@ -172,20 +230,37 @@ QImage Resample(const QImage &image, QSize size, ResampleFilter filter)
     QImage source = image.format() == format ? image : image.convertToFormat(format);
     if (source.size() == size)
         return source;
-    QImage wide = source;
-    if (source.width() != size.width()) {
-        wide = QImage(size.width(), source.height(), format);
-        if (wide.isNull())
-            return {};
-        resampleRows(source, wide, contributionsFor(source.width(), size.width(), filter));
+    const Contributions across = contributionsFor(source.width(), size.width(), filter);
+    const Contributions down = contributionsFor(source.height(), size.height(), filter);
+    // Of the two orders, the one with fewer weighted pixels: reducing the
+    // height first leaves fewer rows to resample across.
+    const auto taps = [](const Contributions &c) {
+        qint64 sum = 0;
+        for (int n : c.count)
+            sum += n;
+        return sum;
+    };
+    const qint64 acrossFirst = taps(across) * source.height() + taps(down) * size.width();
+    const qint64 downFirst = taps(down) * source.width() + taps(across) * size.height();
+    Plane plane;
+    if (acrossFirst <= downFirst) {
+        RowSource rows(source, 1);
+        plane = resampleRows(rows, source.height(), size.width(), across);
+        if (plane.height != size.height()) {
+            RowSource mid(plane);
+            plane = resampleColumns(mid, size.height(), down);
+        }
+    } else {
+        RowSource rows(source, down.stride);
+        plane = resampleColumns(rows, size.height(), down);
+        if (plane.width != size.width()) {
+            RowSource mid(plane);
+            plane = resampleRows(mid, plane.height, size.width(), across);
+        }
     }
-    QImage result = wide;
-    if (wide.height() != size.height()) {
-        result = QImage(size, format);
-        if (result.isNull())
-            return {};
-        resampleColumns(wide, result, contributionsFor(wide.height(), size.height(), filter));
-    }
+    QImage result = imageOf(plane, format);
+    if (result.isNull())
+        return {};
     if (alpha)
         keepPremultiplied(result);
     return result;

@@ -5,16 +5,16 @@
 #include "platform/data/Table.h"
 #include "platform/report/Printing.h"
 #include "platform/widgets/ApplicationObject.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/ImageForm.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,7 +26,7 @@ const QColor kPanelGrey(97, 97, 97);
 enum class Glyph { Filter, Printer, FilterSwitch, Accept, Cancel };
 
 // The buttons' pictures, drawn here.
-QIcon glyph(Glyph kind)
+QPixmap glyph(Glyph kind)
 {
     QPixmap pixmap(40, 40);
     pixmap.fill(Qt::transparent);
@@ -69,27 +69,33 @@ QIcon glyph(Glyph kind)
         p.drawLine(30, 10, 10, 30);
         break;
     }
-    return QIcon(pixmap);
+    return pixmap;
 }
 
-QToolButton* imageButton(QWidget* parent, const char* name, const QString& hint, Glyph kind)
+TfcImageBtn* imageButton(QWidget* parent, const char* name, const QString& hint, Glyph kind)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new TfcImageBtn(glyph(kind), hint, parent);
     button->setObjectName(QLatin1String(name));
-    button->setToolTip(hint);
     button->setAccessibleName(hint);
-    button->setIcon(glyph(kind));
-    button->setIconSize(QSize(40, 40));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
-QPainterPath outline()
+// The window's picture: a rounded panel on the colour that is cut away.
+QPixmap skin()
 {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(0, 0), kClientSize), 28, 28);
-    return path;
+    const QColor cut(Qt::red);
+    QPixmap pixmap(kClientSize);
+    pixmap.fill(cut);
+    QPainter p(&pixmap);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(QPointF(1.5, 1.5), kClientSize - QSizeF(3, 3)), 28, 28);
+    QLinearGradient background(0, 0, 0, kClientSize.height());
+    background.setColorAt(0, QColor(70, 78, 96));
+    background.setColorAt(1, QColor(28, 32, 42));
+    p.fillPath(outline, background);
+    p.setPen(QPen(QColor(150, 160, 180), 3));
+    p.drawPath(outline);
+    return pixmap;
 }
 
 } // namespace
@@ -109,10 +115,13 @@ TFrmPrintOpt::TFrmPrintOpt(data::DataSet* dataSet, QWidget* parent)
     setObjectName(QStringLiteral("FrmPrintOpt"));
     setWindowTitle(QStringLiteral("Druckoptionen"));
     setFixedSize(kClientSize);
-    // The window takes the shape of its picture.
-    setMask(QRegion(outline().toFillPolygon().toPolygon()));
+    // The skin fills the window, gives it its shape and lets it be dragged anywhere.
+    fcImageForm1 = new TfcImageForm(this);
+    fcImageForm1->setObjectName(QStringLiteral("fcImageForm1"));
+    fcImageForm1->setPicture(skin());
+    fcImageForm1->setGeometry(rect());
 
-    fcLabelInfo = new QLabel(QStringLiteral("Druckoptionen"), this);
+    fcLabelInfo = new QLabel(QStringLiteral("Druckoptionen"), fcImageForm1);
     fcLabelInfo->setObjectName(QStringLiteral("fcLabelInfo"));
     QFont bold = fcLabelInfo->font();
     bold.setBold(true);
@@ -121,7 +130,7 @@ TFrmPrintOpt::TFrmPrintOpt(data::DataSet* dataSet, QWidget* parent)
     fcLabelInfo->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kYellow.name()));
     fcLabelInfo->setAlignment(Qt::AlignCenter);
 
-    PanelMenge = new QLabel(this);
+    PanelMenge = new QLabel(fcImageForm1);
     PanelMenge->setObjectName(QStringLiteral("PanelMenge"));
     PanelMenge->setFont(bold);
     PanelMenge->setAlignment(Qt::AlignCenter);
@@ -129,19 +138,19 @@ TFrmPrintOpt::TFrmPrintOpt(data::DataSet* dataSet, QWidget* parent)
     PanelMenge->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid #303030; border-radius: 4px;")
                                   .arg(kYellow.name(), kPanelGrey.name()));
 
-    BtnFilterEdit = imageButton(this, "BtnFilterEdit", QStringLiteral("Filter bearbeiten"), Glyph::Filter);
-    fcImageBtnPrinterSetup = imageButton(this, "fcImageBtnPrinterSetup", QStringLiteral("Drucker einstellen"), Glyph::Printer);
-    fcImageBtnFilterOnOFF = imageButton(this, "fcImageBtnFilterOnOFF", QStringLiteral("Filter an/aus"), Glyph::FilterSwitch);
+    BtnFilterEdit = imageButton(fcImageForm1, "BtnFilterEdit", QStringLiteral("Filter bearbeiten"), Glyph::Filter);
+    fcImageBtnPrinterSetup = imageButton(fcImageForm1, "fcImageBtnPrinterSetup", QStringLiteral("Drucker einstellen"), Glyph::Printer);
+    fcImageBtnFilterOnOFF = imageButton(fcImageForm1, "fcImageBtnFilterOnOFF", QStringLiteral("Filter an/aus"), Glyph::FilterSwitch);
     fcImageBtnFilterOnOFF->setCheckable(true);
-    fcImageBtnOK = imageButton(this, "fcImageBtnOK", QStringLiteral("Akzeptieren"), Glyph::Accept);
-    fcImageBtnCancel = imageButton(this, "fcImageBtnCancel", QStringLiteral("Dialog abbrechen"), Glyph::Cancel);
+    fcImageBtnOK = imageButton(fcImageForm1, "fcImageBtnOK", QStringLiteral("Akzeptieren"), Glyph::Accept);
+    fcImageBtnCancel = imageButton(fcImageForm1, "fcImageBtnCancel", QStringLiteral("Dialog abbrechen"), Glyph::Cancel);
 
-    connect(BtnFilterEdit, &QToolButton::clicked, this, &TFrmPrintOpt::BtnFilterEditClick);
-    connect(fcImageBtnPrinterSetup, &QToolButton::clicked, this, &TFrmPrintOpt::fcImageBtnPrinterSetupClick);
+    connect(BtnFilterEdit, &TfcImageBtn::clicked, this, &TFrmPrintOpt::BtnFilterEditClick);
+    connect(fcImageBtnPrinterSetup, &TfcImageBtn::clicked, this, &TFrmPrintOpt::fcImageBtnPrinterSetupClick);
     // The button shows the filter's state; a click only asks to switch it.
-    connect(fcImageBtnFilterOnOFF, &QToolButton::clicked, this, &TFrmPrintOpt::fcImageBtnFilterOnOFFClick);
-    connect(fcImageBtnOK, &QToolButton::clicked, this, &TFrmPrintOpt::fcImageBtnOKClick);
-    connect(fcImageBtnCancel, &QToolButton::clicked, this, &TFrmPrintOpt::fcImageBtnCancelClick);
+    connect(fcImageBtnFilterOnOFF, &TfcImageBtn::clicked, this, &TFrmPrintOpt::fcImageBtnFilterOnOFFClick);
+    connect(fcImageBtnOK, &TfcImageBtn::clicked, this, &TFrmPrintOpt::fcImageBtnOKClick);
+    connect(fcImageBtnCancel, &TfcImageBtn::clicked, this, &TFrmPrintOpt::fcImageBtnCancelClick);
 
     auto* tools = new QHBoxLayout;
     tools->addStretch();
@@ -155,7 +164,7 @@ TFrmPrintOpt::TFrmPrintOpt(data::DataSet* dataSet, QWidget* parent)
     answers->addSpacing(40);
     answers->addWidget(fcImageBtnCancel);
     answers->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(fcImageForm1);
     layout->setContentsMargins(40, 24, 40, 24);
     layout->addWidget(fcLabelInfo);
     layout->addStretch();
@@ -194,6 +203,7 @@ void TFrmPrintOpt::showEvent(QShowEvent* event)
 
 void TFrmPrintOpt::FormShow()
 {
+    fcImageForm1->applyShape();
     try {
         switchFilter();
     } catch (...) {
@@ -265,33 +275,6 @@ void TFrmPrintOpt::fcImageBtnOKClick()
 void TFrmPrintOpt::fcImageBtnCancelClick()
 {
     reject();
-}
-
-void TFrmPrintOpt::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient background(0, 0, 0, height());
-    background.setColorAt(0, QColor(70, 78, 96));
-    background.setColorAt(1, QColor(28, 32, 42));
-    p.fillPath(outline(), background);
-    p.setPen(QPen(QColor(150, 160, 180), 3));
-    p.drawPath(outline());
-}
-
-void TFrmPrintOpt::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    QDialog::mousePressEvent(event);
-}
-
-void TFrmPrintOpt::mouseMoveEvent(QMouseEvent* event)
-{
-    // Dragged with the mouse anywhere on the window.
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - m_dragOffset);
-    QDialog::mouseMoveEvent(event);
 }
 
 QString PrintOptionsTableName(const data::DataSet* dataSet)

@@ -4,7 +4,8 @@
 #include <QString>
 
 class QLabel;
-class QToolButton;
+class TfcImageBtn;
+class TfcImageForm;
 
 namespace data {
 class DataSet;
@@ -44,13 +45,14 @@ public:
     enum class FilterState { None, Off, On };
     FilterState filterState() const;
 
+    TfcImageForm* fcImageForm1 = nullptr;
     QLabel* fcLabelInfo = nullptr;
     QLabel* PanelMenge = nullptr;
-    QToolButton* BtnFilterEdit = nullptr;
-    QToolButton* fcImageBtnPrinterSetup = nullptr;
-    QToolButton* fcImageBtnFilterOnOFF = nullptr;
-    QToolButton* fcImageBtnOK = nullptr;
-    QToolButton* fcImageBtnCancel = nullptr;
+    TfcImageBtn* BtnFilterEdit = nullptr;
+    TfcImageBtn* fcImageBtnPrinterSetup = nullptr;
+    TfcImageBtn* fcImageBtnFilterOnOFF = nullptr;
+    TfcImageBtn* fcImageBtnOK = nullptr;
+    TfcImageBtn* fcImageBtnCancel = nullptr;
 
 public slots:
     void BtnFilterEditClick();
@@ -63,16 +65,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FormShow();
     void switchFilter();
 
     data::DataSet* m_dataSet;
-    QPoint m_dragOffset;
     bool m_shown = false;
 };
 

@@ -4,12 +4,18 @@
 //   skarbdlg-demo ShowHelp [TEXT]            (no TEXT: the call gets no text)
 //   skarbdlg-demo ShowSkarbVersionsBox
 //   skarbdlg-demo ProgEndeDlg
+//   skarbdlg-demo ShowSkarbBackUpFromDLL DBPATH
+//   skarbdlg-demo ShowSkarbRestoreFromDLL DBPATH
 //
 // Options: --sound N (the sound switch, default 0); --click NAME (clicks the
-// dialog's child of that object name once it is shown); --after MS (waits
-// that long before the screenshot and the answer, default 500); --shot FILE
-// (saves a PNG of the dialog); --answer accept|cancel|none (how the dialog is
-// answered, default none: it waits for the user). The result is printed.
+// dialog's child of that object name once it is shown; given again, the next
+// click goes to the window on top then, MS later, so a click may open a
+// further window); --after MS (waits that long before the screenshot and the
+// answer, default 500); --shot FILE (saves a PNG of the window on top);
+// --screen (the PNG shows the whole screen); --answer accept|cancel|none (how
+// the window on top is answered, default none: it waits for the user; the
+// windows still open below it are then cancelled, so the call ends). The
+// result is printed.
 
 #include "dialogs/api/SkarbDlg.h"
 
@@ -23,6 +29,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -32,8 +39,9 @@ struct Options
     QString call;
     QStringList arguments;
     int sound = 0;
-    QString click;
+    QStringList clicks;
     int after = 500;
+    bool screen = false;
     QString shot;
     QString answer = QStringLiteral("none");
 };
@@ -41,7 +49,9 @@ struct Options
 int usage()
 {
     std::fprintf(stderr, "usage: skarbdlg-demo ShowHelp [TEXT] | ShowSkarbVersionsBox | ProgEndeDlg\n"
-                         "       [--sound N] [--click NAME] [--after MS] [--shot FILE.png] [--answer accept|cancel|none]\n");
+                         "       | ShowSkarbBackUpFromDLL DBPATH | ShowSkarbRestoreFromDLL DBPATH\n"
+                         "       [--sound N] [--click NAME]... [--after MS] [--shot FILE.png] [--screen]\n"
+                         "       [--answer accept|cancel|none]\n");
     return 2;
 }
 
@@ -65,8 +75,11 @@ bool parse(const QStringList &args, Options &options)
                 return false;
             options.after = text.toInt();
         } else if (arg == QLatin1String("--click")) {
-            if (!value(options.click))
+            if (!value(text))
                 return false;
+            options.clicks.append(text);
+        } else if (arg == QLatin1String("--screen")) {
+            options.screen = true;
         } else if (arg == QLatin1String("--shot")) {
             if (!value(options.shot))
                 return false;
@@ -102,11 +115,13 @@ void clickChild(QWidget &dialog, const QString &name)
     QApplication::sendEvent(child, &release);
 }
 
-void saveShot(QWidget &dialog, const QString &file)
+void saveShot(QWidget &dialog, const QString &file, bool wholeScreen)
 {
     QPixmap picture;
+    if (wholeScreen && dialog.screen())
+        picture = dialog.screen()->grabWindow(0);
     // On a real X server the screen shows the window as it is, shape and all.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && dialog.windowHandle())
+    if (picture.isNull() && QGuiApplication::platformName() == QLatin1String("xcb") && dialog.windowHandle())
         picture = dialog.windowHandle()->screen()->grabWindow(0, dialog.frameGeometry().x(), dialog.frameGeometry().y(),
                                                              dialog.frameGeometry().width(),
                                                              dialog.frameGeometry().height());
@@ -114,6 +129,26 @@ void saveShot(QWidget &dialog, const QString &file)
         picture = dialog.grab();
     if (!picture.save(file, "PNG"))
         std::fprintf(stderr, "skarbdlg-demo: cannot write %s\n", qPrintable(file));
+}
+
+// The modal window on top now, else the call's own dialog.
+QDialog *topDialog(QDialog *fallback)
+{
+    auto *top = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    return top ? top : fallback;
+}
+
+// Cancels every modal window that is still open, one after the other, until
+// the call has returned.
+void cancelTheRest()
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            open->reject();
+    });
+    poll->start();
 }
 
 // Waits for the call's modal dialog, then clicks, waits, takes the picture and answers.
@@ -126,18 +161,28 @@ void hook(const Options &options)
         if (!dialog || !dialog->isVisible())
             return;
         poll->stop();
-        if (!options.click.isEmpty())
-            clickChild(*dialog, options.click);
         QPointer<QDialog> shown(dialog);
-        QTimer::singleShot(options.after, qApp, [shown, options] {
-            if (!shown)
+        // Each click from the event loop, so one that opens a window of its
+        // own does not hold up the rest.
+        for (int i = 0; i < options.clicks.size(); ++i) {
+            QTimer::singleShot(i * options.after, qApp, [shown, name = options.clicks[i]] {
+                if (QDialog *target = topDialog(shown))
+                    clickChild(*target, name);
+            });
+        }
+        const int last = std::max(qsizetype(1), options.clicks.size()) * options.after;
+        QTimer::singleShot(last, qApp, [shown, options] {
+            QDialog *target = topDialog(shown);
+            if (!target)
                 return;
             if (!options.shot.isEmpty())
-                saveShot(*shown, options.shot);
+                saveShot(*target, options.shot, options.screen);
             if (options.answer == QLatin1String("accept"))
-                shown->accept();
+                target->accept();
             else if (options.answer == QLatin1String("cancel"))
-                shown->reject();
+                target->reject();
+            if (options.answer != QLatin1String("none"))
+                cancelTheRest();
         });
     });
     poll->start();
@@ -162,6 +207,20 @@ int main(int argc, char **argv)
         std::printf("ShowSkarbVersionsBox\n");
     } else if (options.call == QLatin1String("ProgEndeDlg")) {
         std::printf("ProgEndeDlg: %d\n", ProgEndeDlg(options.sound));
+    } else if (options.call == QLatin1String("ShowSkarbBackUpFromDLL")
+               || options.call == QLatin1String("ShowSkarbRestoreFromDLL")) {
+        if (options.arguments.isEmpty())
+            return usage();
+        SkarbShortString dbPath = {};
+        SkarbShortString backupFile = {};
+        const QByteArray path = options.arguments.first().toUtf8().left(255);
+        dbPath[0] = static_cast<unsigned char>(path.size());
+        std::memcpy(dbPath + 1, path.constData(), size_t(path.size()));
+        const bool backup = options.call == QLatin1String("ShowSkarbBackUpFromDLL");
+        const int32_t result = backup ? ShowSkarbBackUpFromDLL(255, backupFile, dbPath)
+                                      : ShowSkarbRestoreFromDLL(255, backupFile, dbPath);
+        std::printf("%s: %d %.*s\n", qPrintable(options.call), int(result), int(backupFile[0]),
+                    reinterpret_cast<const char *>(backupFile + 1));
     } else {
         return usage();
     }

@@ -445,6 +445,32 @@ private slots:
         QCOMPARE(allTexts(*report.prepare()), QStringList({"Heft Nummer 1", "Heft Nummer 2"}));
     }
 
+    void bindItemsGivesTheItemsAnotherDataSet()
+    {
+        // The report's own dataset still drives the records; the items read the other one.
+        auto records = fixtures::issues(2);
+        data::MemDataSet other;
+        other.addFieldDef(QStringLiteral("TITEL"), data::FieldType::String, 20);
+        other.setRows({{QStringLiteral("Baum")}});
+        other.open();
+        Report report;
+        report.setDataSet(records.get());
+        Band& detail = report.addBand(BandType::Detail, 6);
+        detail.add<FieldText>(QStringLiteral("TITEL")).setGeometry(0, 0, 40, 5);
+        detail.add<Expr>(QStringLiteral("'<' + [TITEL] + '>'")).setGeometry(50, 0, 40, 5);
+        report.bindItems(&other);
+        QCOMPARE(report.dataSet(), records.get());
+        QCOMPARE(allTexts(*report.prepare()), QStringList({"Baum", "<Baum>", "Baum", "<Baum>"}));
+    }
+
+    void fontsInPixelsAreLayoutPixels()
+    {
+        QFont font = reportFont(QStringLiteral("Arial"), 10);
+        font.setPixelSize(13);
+        const int id = FontRegistry::instance().intern(font);
+        QCOMPARE(FontRegistry::instance().font(id).pointSizeF(), 9.75);
+    }
+
     void fieldTexts()
     {
         auto ds = fixtures::issues(1);
@@ -487,6 +513,31 @@ private slots:
                             : alignment == int(TextAlign::Right) ? run.left + run.width
                                                                  : run.left + run.width / 2;
         QVERIFY2(qAbs(kept - edge) <= kTolerance, qPrintable(QString::number(kept)));
+    }
+
+    void linesAndBackgrounds()
+    {
+        Report report;
+        Band& detail = report.addBand(BandType::Detail, 20);
+        detail.setColour(QColor(220, 230, 255));
+        detail.setLineBelow(true);
+        Label& framed = detail.add<Label>(QStringLiteral("Rahmen"));
+        framed.setGeometry(5, 2, 30, 6);
+        framed.setFrame(FrameLines::all());
+        framed.setColour(Qt::yellow);
+        detail.add<Shape>(ShapeKind::HorizontalLine).setGeometry(40, 4, 50, 2);
+        detail.add<Shape>(ShapeKind::VerticalLine).setGeometry(100, 0, 2, 20);
+        const auto document = report.prepare();
+        const Page& page = document->pages[0];
+        // The band's colour, then the label's background.
+        QCOMPARE(page.fills.size(), size_t(2));
+        QCOMPARE(QRectF(page.fills[0].left, page.fills[0].top, page.fills[0].width, page.fills[0].height), QRectF(10, 10, 190, 20));
+        QCOMPARE(QRectF(page.fills[1].left, page.fills[1].top, page.fills[1].width, page.fills[1].height), QRectF(15, 12, 30, 6));
+        QList<QLineF> lines;
+        for (const LineRun& l : page.lines)
+            lines.append(QLineF(l.x1, l.y1, l.x2, l.y2));
+        QCOMPARE(lines, QList<QLineF>({QLineF(15, 12, 45, 12), QLineF(15, 18, 45, 18), QLineF(15, 12, 15, 18), QLineF(45, 12, 45, 18),
+                                       QLineF(50, 15, 100, 15), QLineF(111, 10, 111, 30), QLineF(10, 30, 200, 30)}));
     }
 
     void itemsBeyondThePage()

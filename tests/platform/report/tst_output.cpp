@@ -77,6 +77,8 @@ private slots:
         window.resize(800, 1000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The whole page fills the room the window has.
+        QVERIFY2(window.scale() * 297 > 700 && window.scale() * 297 < 1000, qPrintable(QString::number(window.scale())));
         QCOMPARE(window.pageText(), QStringLiteral("Seite 1 von 3"));
         window.showPage(7);
         QCOMPARE(window.currentPage(), 2);
@@ -119,6 +121,21 @@ private slots:
         QImage image(picture, QImage::Format_RGB32);
         image.fill(Qt::blue);
         QCOMPARE(prescaled(image, target).size(), prepared);
+    }
+
+    void resizerReducesOnce()
+    {
+        QList<QSize> asked;
+        QImage large(2400, 3600, QImage::Format_RGB32);
+        large.fill(Qt::blue);
+        const auto source = ImageSource::fromProducer([large] { return large; }, [&](const QImage& image, QSize size) {
+            asked.append(size);
+            return image.scaled(size);
+        });
+        PictureCache& cache = PictureCache::instance();
+        QCOMPARE(cache.prepared(*source, QSize(756, 1155)).size(), QSize(2268, 3465));
+        QCOMPARE(cache.prepared(*source, QSize(756, 1155)).size(), QSize(2268, 3465));
+        QCOMPARE(asked, QList<QSize>{QSize(2268, 3465)});
     }
 
     void picturesAreDecodedLazilyAndOnce()

@@ -1,6 +1,7 @@
 #include "ReportFixtures.h"
 
 #include "platform/report/FontRegistry.h"
+#include "platform/report/PagePainter.h"
 #include "platform/report/Printing.h"
 #include "platform/report/Units.h"
 
@@ -65,8 +66,10 @@ QList<Word> modelWords(const Page& page)
             continue;
         const double top = run.top;
         const double bottom = top + fonts.ascent(run.font) + fonts.descent(run.font);
+        // A text wider than its box shows the characters inside it.
+        const VisibleText visible = visibleText(run);
+        const QString text = run.text.mid(visible.from, visible.length);
         qsizetype start = 0;
-        const QString& text = run.text;
         while (start < text.size()) {
             if (text[start] == QLatin1Char(' ')) {
                 ++start;
@@ -75,7 +78,7 @@ QList<Word> modelWords(const Page& page)
             qsizetype end = text.indexOf(QLatin1Char(' '), start);
             if (end < 0)
                 end = text.size();
-            const double left = run.textLeft() + fonts.width(run.font, QStringView(text).left(start));
+            const double left = visible.left + fonts.width(run.font, QStringView(text).left(start));
             const double right = left + fonts.width(run.font, QStringView(text).mid(start, end - start));
             words.append({text.mid(start, end - start), left, top, right, bottom});
             start = end;
@@ -151,7 +154,20 @@ private slots:
         price.setDisplayMask(QStringLiteral("#,##0.00"));
         price.setFont(reportFont(QStringLiteral("Arial"), 8, true));
         detail.add<Label>(QStringLiteral("jenseits")).setGeometry(195, 0, 20, 5);
+        // Too wide for their boxes, and too tall for one.
+        detail.add<Label>(QStringLiteral("Überlange Beschriftung")).setGeometry(152, 0, 15, 5);
+        Label& right = detail.add<Label>(QStringLiteral("rechts bündig abgeschnitten"));
+        right.setGeometry(168, 0, 12, 5);
+        right.setAlignment(TextAlign::Right);
+        detail.add<Label>(QStringLiteral("flach")).setGeometry(181, 0, 10, 2);
         const auto document = layout.report.prepare();
+        const TextRun* wide = nullptr;
+        for (const TextRun& run : document->pages[0].texts)
+            if (run.text == QStringLiteral("Überlange Beschriftung"))
+                wide = &run;
+        QVERIFY(wide && (wide->flags & Clipped));
+        const QString part = wide->text.mid(visibleText(*wide).from, visibleText(*wide).length);
+        QVERIFY(!part.isEmpty() && part.size() < wide->text.size() && wide->text.startsWith(part));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));

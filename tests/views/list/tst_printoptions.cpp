@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QToolButton>
+#include "platform/widgets/ImageButton.h"
 #include <QtTest>
 
 namespace {

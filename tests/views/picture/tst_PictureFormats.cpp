@@ -118,6 +118,10 @@ private slots:
         const QByteArray jpeg = fixtures::jpeg(QSize(256, 256));
         QTest::newRow("BMP cut in its pixels") << bmp.left(bmp.size() / 2) << QStringList();
         QTest::newRow("BMP cut in its header") << bmp.left(20) << QStringList();
+        QByteArray huge = bmp;
+        for (int i = 18; i < 26; ++i)
+            huge[i] = char(0x7f); // width and height near 2^31
+        QTest::newRow("BMP of an impossible size") << huge << QStringList();
         QTest::newRow("JPEG cut in its scan") << jpeg.left(jpeg.size() / 2) << QStringList{QStringLiteral("JPEG-Fehler #120")};
         QTest::newRow("JPEG cut in its header") << jpeg.left(30) << QStringList{QStringLiteral("JPEG-Fehler #120")};
     }
@@ -192,6 +196,33 @@ private slots:
         QCOMPARE(cover.imageAtLeast(QSize(90, 140)).size(), QSize(100, 150));
         QCOMPARE(cover.toImage().size(), QSize(400, 600));
         QCOMPARE(cover.storedBytes(), jpeg);
+    }
+
+    // At 1/8 a progressive file is read only as far as its DC scans.
+    void progressiveAtAnEighth()
+    {
+        const QImage pattern = fixtures::patternImage(QSize(400, 600));
+        JpegEncodeOptions options = progressive();
+        const QByteArray jpeg = EncodeJpeg(pattern, options);
+        const QImage eighth = m_decoder.decode(jpeg, atLeast(QSize(50, 75)));
+        QCOMPARE(eighth.size(), QSize(50, 75));
+        const QImage full = m_decoder.decode(jpeg);
+        for (const QPoint p : {QPoint(2, 2), QPoint(25, 40), QPoint(49, 74), QPoint(30, 10)}) {
+            // Each pixel is the mean of its block.
+            int r = 0, g = 0, b = 0;
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    const QRgb q = full.pixel(p.x() * 8 + x, p.y() * 8 + y);
+                    r += qRed(q), g += qGreen(q), b += qBlue(q);
+                }
+            const QRgb got = eighth.pixel(p);
+            QVERIFY2(std::abs(qRed(got) - r / 64) <= 6 && std::abs(qGreen(got) - g / 64) <= 6 && std::abs(qBlue(got) - b / 64) <= 6,
+                     qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+        }
+        // A file cut after its DC scans fails at 1/8 as it does in full.
+        const QByteArray cut = jpeg.left(jpeg.size() * 2 / 3);
+        QVERIFY_THROWS_EXCEPTION(JpegError, m_decoder.decode(cut, atLeast(QSize(50, 75))));
+        QVERIFY_THROWS_EXCEPTION(JpegError, m_decoder.decode(cut));
     }
 
     void jpegProgress()
