@@ -41,7 +41,6 @@ namespace {
 
 QPointer<TFrmMain> s_frmMain;
 
-const QString kPreviewPosKey = QStringLiteral("Software\\VarnekDrosta\\Skarb\\PreviewPos");
 const QString kSupportMail = QStringLiteral("mailto:support@heftarchiv.example?subject=Heftarchiv");
 
 bool terminating()
@@ -272,7 +271,7 @@ void TFrmMain::FormCreate()
     AppExceptionSkarb->Install();
     for (QWidget *filler : {fcButtonGroupLeftfiller, fcButtonGroupRightFiller, fcButtonGroupBottomFiller})
         filler->setEnabled(false);
-    PreviewPosKey = kPreviewPosKey;
+    PreviewPosKey = kPreviewPosRegistryPath;
     try {
         OpenIni(IniFileName());
         ReadOwner(CurrentOwner);
