@@ -17,6 +17,7 @@
 #include "platform/widgets/navigator/DataSetAction.h"
 #include "platform/widgets/navigator/Navigator.h"
 #include "views/picture/DBMImage.h"
+#include "views/report/PrintOptions.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -488,6 +489,30 @@ private slots:
         QVERIFY(main.DBExtender->execute(NavFunction::NextGroup));
         QCOMPARE(text(*session.dm->TblHefte, "HEFTNR"), QStringLiteral("5"));
         main.setPageFinding(nullptr);
+    }
+
+    // The list print of a page: the page first, then the print options for its table.
+    void printPageList()
+    {
+        MainWindowSession session;
+        twoSeries(session.db);
+        TFrmMain &main = session.start();
+        main.show();
+        data::DataSet *printed = nullptr;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *options = qobject_cast<TFrmPrintOpt *>(QApplication::activeModalWidget())) {
+                printed = main.DBExtender->dataSet();
+                options->fcImageBtnCancelClick();
+            }
+        });
+        answer.start();
+        main.PrintPageList(Page::Hefte);
+        answer.stop();
+        QCOMPARE(main.currentPage(), Page::Hefte);
+        QCOMPARE(printed, static_cast<data::DataSet *>(session.dm->TblHefte));
+        QVERIFY(session.messages().texts().isEmpty());
     }
 
     void aidsHooks()
