@@ -4,6 +4,7 @@
 #include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/commands/MainCommands.h"
 #include "mainwin/pages/PageSheet.h"
 
 #include "core/datamodule/DMSkarb.h"
@@ -153,6 +154,8 @@ void TFrmMain::createComponents()
     AppExceptionSkarb->setObjectName(QStringLiteral("AppExceptionSkarb"));
     DBXExportImportDialog = new TDBXExportDialog(this);
     DBXExportImportDialog->setObjectName(QStringLiteral("DBXExportImportDialog"));
+    // The print, view, extras and help commands in the outlook bar and the toolbar.
+    new TMainCommands(*this);
 }
 
 void TFrmMain::createOutlookBar()

@@ -6,8 +6,6 @@
 #include "core/util/DataSetEdit.h"
 #include "platform/widgets/navigator/Navigator.h"
 
-#include <QWidget>
-
 QString CollectionDatabasePath()
 {
     return GetAliasServerName(QStringLiteral("IBVUZURE"));

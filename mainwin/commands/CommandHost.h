@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+// The navigator keeps its window in a QPointer, which needs the whole class.
+#include <QWidget>
 
 enum class Page;
 

@@ -11,8 +11,6 @@
 #include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/navigator/Navigator.h"
 
-#include <QWidget>
-
 void TExtrasCommands::ShowOptions()
 {
     TDMSkarb &dm = m_ctx.module;

@@ -5,8 +5,6 @@
 #include "platform/data/DataSet.h"
 #include "platform/widgets/navigator/Navigator.h"
 
-#include <QWidget>
-
 #include <QAbstractButton>
 
 void TFilterCommands::EditFilter()

@@ -8,8 +8,6 @@
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/Application.h"
 
-#include <QWidget>
-
 namespace {
 
 // The statistics preview's answer when the user pressed "Drucken".

@@ -9,6 +9,7 @@
 #include "mainwin/commands/CommandContext.h"
 #include "mainwin/commands/CommandHost.h"
 #include "mainwin/commands/CommandWindows.h"
+#include "mainwin/pages/PageIndex.h"
 #include "tests/core/datamodule/DataModuleFixture.h"
 #include "tests/support/RecordingExceptionHandler.h"
 
@@ -53,7 +54,7 @@ class ScriptedHost : public CommandHost
 public:
     QWidget mainWindow;
     ui::Navigator nav;
-    Page page = Page(0);
+    Page page = Page::Serien;
     // What the commands asked of the window, in order ("GotoPage 1", "RepaintChildControls", ...).
     QStringList calls;
     // GotoPage and SelectPageButton answer this, and move `page` when true.
