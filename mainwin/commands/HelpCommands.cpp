@@ -32,17 +32,14 @@ const QString &THelpCommands::HelpText()
 
 const QString &THelpCommands::HelpOnHelpText()
 {
+    // Paragraphs only: the help window wraps the lines itself, and the text
+    // must fit its fixed size.
     static const QString text = QStringLiteral(
         "Hilfe zur Hilfe\r\r"
-        "Dieses Fenster zeigt einen Hilfetext. Sie verschieben es,\r"
-        "indem Sie es mit der Maus an einer beliebigen Stelle ziehen,\r"
-        "und schließen es mit der Schaltfläche unten rechts oder\r"
-        "mit der Taste Esc.\r\r"
-        "Die Hilfe zum Programm öffnet \"Inhalt\" in der Gruppe Hilfe.\r"
-        "Jede Schaltfläche des Programms nennt in ihrem Hinweis,\r"
-        "was sie tut: halten Sie die Maus kurz über sie.\r"
-        "Die Tastenkürzel: Strg+B Baumansicht, Strg+O Optionen,\r"
-        "Strg+R Referenztabellen.");
+        "Dieses Fenster zeigt einen Hilfetext. Sie verschieben es mit der Maus "
+        "und schließen es mit der Schaltfläche unten rechts oder mit Esc.\r\r"
+        "\"Inhalt\" in der Gruppe Hilfe zeigt den Hilfetext des Programms. "
+        "Ruht die Maus auf einer Schaltfläche, nennt sie ihre Aufgabe.");
     return text;
 }
 
