@@ -6,6 +6,7 @@
 #include "platform/report/FontRegistry.h"
 #include "platform/report/Report.h"
 #include "platform/widgets/ApplicationObject.h"
+#include "views/common/ControlsDisabled.h"
 
 #include <QFileDialog>
 
@@ -19,23 +20,12 @@ constexpr int kWidestColumn = 40;
 constexpr double kGap = 2.5;
 constexpr double kRowHeight = 4.5;
 
-// Keeps the dataset's controls still while its rows are walked.
-class ControlsDisabled
-{
-public:
-    explicit ControlsDisabled(data::DataSet &dataSet) : m_dataSet(dataSet) { m_dataSet.disableControls(); }
-    ~ControlsDisabled() { m_dataSet.enableControls(); }
-
-private:
-    data::DataSet &m_dataSet;
-};
-
 } // namespace
 
 void ExportDataSetTo(data::DataSet &dataSet, report::ExportFilter &filter, const QString &path, const QString &title)
 {
     dataSet.checkBrowseMode();
-    ControlsDisabled disabled(dataSet);
+    ControlsDisabled disabled(&dataSet);
     report::Report list;
     list.setTitle(title);
     list.setOrientation(QPageLayout::Landscape);

@@ -19,6 +19,7 @@
 #include "platform/widgets/dbcontrols/DBGrid.h"
 #include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 #include "platform/widgets/navigator/ActionList.h"
+#include "views/common/ControlsDisabled.h"
 #include "views/common/ViewArt.h"
 #include "views/common/ViewFields.h"
 #include "views/report/PreviewDataSet.h"
@@ -65,25 +66,6 @@ public:
 
 private:
     bool m_shown = false;
-};
-
-// Keeps the dataset's controls still while it is read anew.
-class ControlsDisabled
-{
-public:
-    explicit ControlsDisabled(data::DataSet *dataSet) : m_dataSet(dataSet)
-    {
-        if (m_dataSet)
-            m_dataSet->disableControls();
-    }
-    ~ControlsDisabled()
-    {
-        if (m_dataSet)
-            m_dataSet->enableControls();
-    }
-
-private:
-    QPointer<data::DataSet> m_dataSet;
 };
 
 // The grid's titles with the sort arrow of the column the rows are ordered by.
@@ -281,20 +263,17 @@ void TFrmSkarbTblView::buildComponents()
     bindActionButton(fcImageBtnCancel, DataSetCancel1);
     bindActionButton(fcImageBtnRefresh, DataSetRefresh1);
 
-    connect(DataSetPriorGroup, &QAction::triggered, this, [this] {
-        try {
-            DataSetPriorGroupExecute();
-        } catch (...) {
-            ui::reportException();
-        }
-    });
-    connect(DataSetNextGroup, &QAction::triggered, this, [this] {
-        try {
-            DataSetNextGroupExecute();
-        } catch (...) {
-            ui::reportException();
-        }
-    });
+    auto guarded = [](auto work) {
+        return [work] {
+            try {
+                work();
+            } catch (...) {
+                ui::reportException();
+            }
+        };
+    };
+    connect(DataSetPriorGroup, &QAction::triggered, this, guarded([this] { DataSetPriorGroupExecute(); }));
+    connect(DataSetNextGroup, &QAction::triggered, this, guarded([this] { DataSetNextGroupExecute(); }));
     // The group moves follow the first and last buttons.
     connect(DataSetFirst1, &QAction::changed, this, &TFrmSkarbTblView::updateGroupActions);
     connect(DataSetLast1, &QAction::changed, this, &TFrmSkarbTblView::updateGroupActions);

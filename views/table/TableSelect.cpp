@@ -3,6 +3,7 @@
 #include "core/sql/SqlText.h"
 #include "core/sql/StatementBuilders.h"
 #include "platform/fb/Catalogue.h"
+#include "views/common/ViewFields.h"
 
 namespace tableview {
 
@@ -13,12 +14,7 @@ QString blobExclusions()
 
 QStringList selectedColumns(const QStringList &tableColumns)
 {
-    const QString excluded = blobExclusions().toLower();
-    QStringList columns;
-    for (const QString &column : tableColumns)
-        if (!excluded.contains(column.toLower()))
-            columns.append(column.toUpper());
-    return columns;
+    return ColumnsWithout(tableColumns, blobExclusions());
 }
 
 TableSelect::TableSelect(const QString &table)
