@@ -31,6 +31,10 @@ QString GridLayoutStore::keyOf(const QString &section)
 
 void GridLayoutStore::save(const QString &section, const QList<GridColumn> &columns)
 {
+    // Every value goes straight to the file: a layout as it is stored already is left alone.
+    const Loaded stored = load(section);
+    if (!stored.delimiterMissing && stored.columns == columns && !columns.isEmpty())
+        return;
     const QString key = keyOf(section);
     m_store.deleteKey(key);
     m_store.openKey(key, true);

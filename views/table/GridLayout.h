@@ -36,7 +36,8 @@ public:
 
     explicit GridLayoutStore(sys::RegistryStore &store) : m_store(store) {}
 
-    // Erases what the section held, then writes one value per column.
+    // Erases what the section held, then writes one value per column (nothing
+    // is written when the section holds exactly these columns already).
     void save(const QString &section, const QList<GridColumn> &columns);
 
     struct Loaded

@@ -421,6 +421,11 @@ sys::RegistryStore &TFrmSkarbTblView::registry()
     return *m_ownRegistry;
 }
 
+TFilterDialog *TFrmSkarbTblView::filterDialog() const
+{
+    return m_filterDialog;
+}
+
 QString TFrmSkarbTblView::currentSql() const
 {
     return QRY_Allgemein ? QRY_Allgemein->commandText() : QString();

@@ -102,7 +102,7 @@ public:
     const QStringList &selectColumns() const { return m_columns; }
     QString currentSql() const;
     QString layoutSectionName() const { return m_layoutSection; }
-    TFilterDialog *filterDialog() const { return m_filterDialog; }
+    TFilterDialog *filterDialog() const;
     // The jump's result: table name in capitals, key fields "A;B", values in key order.
     const QString &jumpTableName() const { return m_jumpTable; }
     const QString &jumpKeyFields() const { return m_jumpKeyFields; }
