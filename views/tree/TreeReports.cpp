@@ -1,7 +1,10 @@
 #include "views/tree/TreeReports.h"
 
 #include "platform/report/Printing.h"
-#include "views/report/PreviewDataSet.h"
+#include "views/reports/PrintHefte.h"
+#include "views/reports/PrnGeschichten.h"
+#include "views/reports/QuickReportHefteBilder.h"
+#include "views/reports/SerienDruck.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -10,25 +13,32 @@
 
 namespace {
 
-QString captionOf(TreeReports::Kind kind)
+template <typename DetailReport> void previewDetailReport(QObject *owner, data::DataSet &rows)
 {
-    switch (kind) {
-    case TreeReports::Kind::Series: return QStringLiteral("Serien");
-    case TreeReports::Kind::Issues: return QStringLiteral("Hefte");
-    case TreeReports::Kind::Stories: return QStringLiteral("Geschichten");
-    case TreeReports::Kind::Gallery: return QStringLiteral("Bilder ( Hefte )");
-    }
-    return {};
+    DetailReport report(owner, &rows);
+    report.BindDataSet(&rows);
+    report.setDataSet(&rows);
+    report.preview(true);
 }
 
-// The program's prints. The detail reports and the cover gallery come with
-// the report forms; until then each set of rows is shown as a list.
+// The program's prints: the detail reports and the cover gallery,
+// each bound to the view's rows, previewed modally and freed.
 class ProgramTreeReports : public TreeReports
 {
 public:
     void preview(Kind kind, QObject *owner, data::DataSet &rows) override
     {
-        PreviewDataSet(owner, &rows, 10, captionOf(kind), true);
+        switch (kind) {
+        case Kind::Series: previewDetailReport<TSerienDruck>(owner, rows); break;
+        case Kind::Issues: previewDetailReport<TPRINTHEFTE>(owner, rows); break;
+        case Kind::Stories: previewDetailReport<TPrnGeschichten>(owner, rows); break;
+        case Kind::Gallery: {
+            TQuickReportHefteBilder gallery(owner);
+            gallery.SetDataSet(&rows);
+            gallery.QuickRepPictures.preview(true);
+            break;
+        }
+        }
     }
 
     void printWindow(QWidget *window) override

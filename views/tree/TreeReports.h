@@ -24,7 +24,8 @@ public:
     virtual void printWindow(QWidget *window) = 0;
 };
 
-// The reports in use: the program's, unless a test put others in place.
+// The reports in use: the program's (TSerienDruck, TPRINTHEFTE,
+// TPrnGeschichten and TQuickReportHefteBilder), unless a test put others in place.
 TreeReports &CurrentTreeReports();
 // nullptr: the program's again. The caller keeps the object alive.
 void SetTreeReports(TreeReports *reports);

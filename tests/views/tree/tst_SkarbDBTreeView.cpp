@@ -9,7 +9,9 @@
 #include "platform/data/Query.h"
 #include "platform/widgets/dbcontrols/DBLabel.h"
 #include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
+#include "platform/report/Preview.h"
 #include "tests/support/RecordingExceptionHandler.h"
+#include "tests/views/reports/ReportTestSupport.h"
 #include "views/picture/DBMImage.h"
 #include "views/tree/SkarbDBTreeView.h"
 #include "views/tree/SkarbTreeControl.h"
@@ -353,6 +355,35 @@ private slots:
         form->AnsichtdruckenClick();
         QCOMPARE(m_reports.windowPrints, 1);
         QVERIFY(m_errors.messages.isEmpty());
+    }
+
+    // The program's reports: the detail reports and the gallery, bound to the view's rows.
+    void theProgramsReportsPrintTheChosenRows()
+    {
+        SetTreeReports(nullptr);
+        report::PreviewCapture capture;
+        auto form = view();
+        SkarbTreeModel &model = *form->treeModel;
+        form->fcDBTreeViewSkarb->setCurrentIndex(model.seriesIndex(1));
+        form->PrintBtnClick();
+        form->CovergalerieClick();
+        form->fcDBTreeViewSkarb->setCurrentIndex(child(model, model.seriesIndex(1), 0));
+        form->PrintBtnClick();
+        form->fcDBTreeViewSkarb->setCurrentIndex(child(model, child(model, model.seriesIndex(0), 0), 1));
+        form->PrintBtnClick();
+        QCOMPARE(capture.documents().size(), 4);
+        QVERIFY(reporttest::findText(*capture.documents()[0], QStringLiteral("Serien - Druck")));
+        QVERIFY(reporttest::findText(*capture.documents()[0], QStringLiteral("Bessy's Abenteuer")));
+        QVERIFY(reporttest::findText(*capture.documents()[1], QStringLiteral("Bilder ( Hefte )")));
+        QVERIFY(reporttest::findText(*capture.documents()[2], QStringLiteral("Hefte - Druck")));
+        QVERIFY(reporttest::findText(*capture.documents()[2], QStringLiteral("Bessy's Abenteuer")));
+        // The story report lists every story of the issue.
+        QVERIFY(reporttest::findText(*capture.documents()[3], QStringLiteral("Tabelle Geschichten")));
+        QVERIFY(reporttest::findText(*capture.documents()[3], QStringLiteral("Geschichte 1")));
+        QVERIFY(reporttest::findText(*capture.documents()[3], QStringLiteral("Geschichte 2")));
+        for (bool modal : capture.modalFlags())
+            QVERIFY(modal);
+        QVERIFY2(m_errors.messages.isEmpty(), qPrintable(m_errors.messages.join(u'\n')));
     }
 
     void popupMenuFollowsTheNode()
