@@ -217,6 +217,15 @@ private slots:
         form->ApplyFilter(criteria);
         QCOMPARE(form->QRY_Allgemein->recordCount(), 2);
 
+        // Nothing matches: the moves and the editing buttons are off.
+        criteria.set({QStringLiteral("TITEL"), QStringLiteral("gibt es nicht"), {}, TextMatch::Start, false});
+        form->ApplyFilter(criteria);
+        QCOMPARE(form->RxLabelAnzRecs->text(), QStringLiteral("0/4"));
+        for (TfcImageBtn *button : {form->fcImageBtnFirst, form->fcImageBtnNextGroup, form->fcImageBtnDelete,
+                                    form->fcImageBtnSave, form->fcImageBtnCancel})
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        QVERIFY(form->fcImageBtnRefresh->isEnabled());
+
         // No criteria: the whole table, without the source's condition.
         form->ApplyFilter(FilterCriteria());
         QCOMPARE(form->RxLabelAnzRecs->text(), QStringLiteral("4"));
