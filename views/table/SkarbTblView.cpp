@@ -33,6 +33,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -355,6 +356,15 @@ void TFrmSkarbTblView::sizeComboDropDown()
     if (ComboBoxTblChoice->count() > ComboBoxTblChoice->maxVisibleItems())
         width += ComboBoxTblChoice->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     ComboBoxTblChoice->view()->setMinimumWidth(std::max(width, ComboBoxTblChoice->width()));
+}
+
+void TFrmSkarbTblView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        fcImageBtnCloseClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TFrmSkarbTblView::showEvent(QShowEvent *event)

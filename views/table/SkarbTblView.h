@@ -154,6 +154,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Enter that no control takes presses the close button, the window's default.
+    void keyPressEvent(QKeyEvent *event) override;
     void done(int result) override;
 
 private:

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -384,6 +385,15 @@ void TFrmSkarbDBTreeView::FormCreate()
     FunEyes->setActive(true);
 }
 
+void TFrmSkarbDBTreeView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        fcImageBtnCloseClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TFrmSkarbDBTreeView::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -396,11 +406,6 @@ void TFrmSkarbDBTreeView::showEvent(QShowEvent *event)
 void TFrmSkarbDBTreeView::FormShow()
 {
     fcImageForm1->applyShape();
-}
-
-void TFrmSkarbDBTreeView::done(int result)
-{
-    QDialog::done(result);
 }
 
 void TFrmSkarbDBTreeView::closeDataSets()

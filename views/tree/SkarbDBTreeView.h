@@ -123,7 +123,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
+    // Enter that no control takes presses the close button, the window's default.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildComponents();

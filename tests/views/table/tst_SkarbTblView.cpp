@@ -502,6 +502,21 @@ private slots:
         QVERIFY(m_errors.messages.isEmpty());
     }
 
+    void enterOrEscapeCloses()
+    {
+        m_session.db().insertSeries(QStringLiteral("0001"), QStringLiteral("Akim"), kVon);
+        auto form = view();
+        form->OpenTable(0);
+        form->show();
+        QTest::keyClick(form->DBGridSkarbTblView, Qt::Key_Return);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+        auto again = view();
+        again->show();
+        QTest::keyClick(again.get(), Qt::Key_Escape);
+        QVERIFY(!again->isVisible());
+    }
+
     void exportWritesEveryColumn()
     {
         DataModuleFixture &db = m_session.db();

@@ -422,6 +422,19 @@ private slots:
         QCOMPARE(form->fcDBTreeViewSkarb->currentIndex(), model.seriesIndex(0));
     }
 
+    void enterOrEscapeCloses()
+    {
+        auto form = view();
+        form->show();
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->jumpLevel(), -1);
+        form->show();
+        QTest::keyClick(form->wwIncrementalSearchDS, Qt::Key_Return);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Rejected));
+    }
+
     void helpText()
     {
         auto form = view();
