@@ -58,7 +58,8 @@ void ExportDataSetTo(data::DataSet &dataSet, report::ExportFilter &filter, const
     list.exportTo(filter, path);
 }
 
-void ExportDataSet(QWidget *parent, data::DataSet &dataSet, const QString &title)
+void ExportDataSet(QWidget *parent, data::DataSet &dataSet, const QString &title,
+                   const std::function<void(const std::function<void()> &write)> &around)
 {
     try {
         const std::vector<std::unique_ptr<report::ExportFilter>> filters = report::exportFilters();
@@ -75,7 +76,11 @@ void ExportDataSet(QWidget *parent, data::DataSet &dataSet, const QString &title
         QString file = path;
         if (!file.endsWith(u'.' + filter.extension(), Qt::CaseInsensitive))
             file += u'.' + filter.extension();
-        ExportDataSetTo(dataSet, filter, file, title);
+        const auto write = [&] { ExportDataSetTo(dataSet, filter, file, title); };
+        if (around)
+            around(write);
+        else
+            write();
     } catch (...) {
         ui::reportException();
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace data {
@@ -20,7 +22,8 @@ class ExportFilter;
 // Writes the rows; raises the filter's error when the file cannot be written.
 void ExportDataSetTo(data::DataSet &dataSet, report::ExportFilter &filter, const QString &path, const QString &title);
 
-// The save dialog offers the filters; the chosen one writes the file. Nothing
-// happens when the dialog is cancelled; errors go to the application's
-// exception handling.
-void ExportDataSet(QWidget *parent, data::DataSet &dataSet, const QString &title);
+// The save dialog offers the filters; the chosen one writes the file, inside
+// `around` when one is given (the caller's wait window). Nothing happens when
+// the dialog is cancelled; errors go to the application's exception handling.
+void ExportDataSet(QWidget *parent, data::DataSet &dataSet, const QString &title,
+                   const std::function<void(const std::function<void()> &write)> &around = {});

@@ -252,6 +252,11 @@ void TFrmSkarbTblView::buildComponents()
     DataSetCancel1->onUpdate = [](ui::DataSetAction &action) { action.setEnabled(false); };
     DataSetDelete1->onExecute = [this](ui::DataSetAction &) { DataSetDelete1Execute(); };
     DataSetRefresh1->onExecute = [this](ui::DataSetAction &) { DataSetRefresh1Execute(); };
+    // The last row of a large result is reached by reading every row before it.
+    DataSetLast1->onExecute = [this](ui::DataSetAction &action) {
+        LargeResultWait wait(isLargeResult());
+        action.executeStandard();
+    };
 
     bindActionButton(fcImageBtnFirst, DataSetFirst1);
     bindActionButton(fcImageBtnPriorGroup, DataSetPriorGroup);
@@ -669,8 +674,11 @@ void TFrmSkarbTblView::PrintBtnClick()
             TfcImageBtn *button;
             ~Enable() { button->setEnabled(true); }
         } enable{PrintBtn};
-        QRY_Allgemein->last();
-        QRY_Allgemein->first();
+        {
+            LargeResultWait wait(isLargeResult());
+            QRY_Allgemein->last();
+            QRY_Allgemein->first();
+        }
         PreviewDataSet(this, QRY_Allgemein, 10, ComboBoxTblChoice->currentText(), true);
     } catch (...) {
         ui::reportException();
@@ -679,8 +687,12 @@ void TFrmSkarbTblView::PrintBtnClick()
 
 void TFrmSkarbTblView::fcImageBtnMaxSearchClick()
 {
-    if (QRY_Allgemein && QRY_Allgemein->isActive())
-        ExportDataSet(this, *QRY_Allgemein, ComboBoxTblChoice->currentText());
+    if (!QRY_Allgemein || !QRY_Allgemein->isActive())
+        return;
+    ExportDataSet(this, *QRY_Allgemein, ComboBoxTblChoice->currentText(), [this](const std::function<void()> &write) {
+        LargeResultWait wait(isLargeResult());
+        write();
+    });
 }
 
 void TFrmSkarbTblView::ImgBtnJumpClick()
@@ -804,8 +816,10 @@ void ShowSkarbTblView(QVariant &keyValues, QString &keyFields, QString &tableNam
         if (index >= 0) {
             form.ComboBoxTblChoice->setCurrentIndex(index);
             form.OpenTable(index, keyFields.isEmpty() ? QList<SortItem>() : orderOfKeyFields(keyFields));
-            if (!keyFields.isEmpty())
+            if (!keyFields.isEmpty()) {
+                LargeResultWait wait(form.isLargeResult());
                 form.QRY_Allgemein->locate(keyFields, keyValues, data::LocateOptions{true, false});
+            }
         }
         if (form.exec() == QDialog::Accepted) {
             tableName = form.jumpTableName();

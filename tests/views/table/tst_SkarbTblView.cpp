@@ -277,7 +277,10 @@ private slots:
         form->DBGridSkarbTblViewTitleButtonClick(QStringLiteral("NAME"));
         form->DataSetRefresh1Execute();
         QVERIFY(form->wwIncrementalSearchPerformCustomSearch(QStringLiteral("NAME"), QStringLiteral("held 4999")));
-        QCOMPARE(busy.count(), shown ? 6 : 0);
+        // Reaching the last row reads all before it.
+        form->DataSetLast1->trigger();
+        QVERIFY(form->QRY_Allgemein->eof());
+        QCOMPARE(busy.count(), shown ? 8 : 0);
         QVERIFY(!JobState::instance().isBusy());
     }
 
