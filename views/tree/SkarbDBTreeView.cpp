@@ -96,25 +96,9 @@ QLabel *whiteLabel(QWidget *parent, const char *name, bool red = false)
     return label;
 }
 
-// Moves the destination to the source's record by the full key of the table
-// (the first unique index of whichever is a table), exactly: a title that is
-// the beginning of another, or differs only in case, does not stand in for it.
-// An error is reported; then false.
-bool LocateSameRecordExactly(data::DataSet *source, data::DataSet *destination)
-{
-    if (!source || !destination || !source->isActive() || !destination->isActive() || source->isEmpty())
-        return false;
-    try {
-        data::DataSet &table = dynamic_cast<data::Table *>(destination) ? *destination : *source;
-        const QString fields = GetUniqueIndexFields(table);
-        if (fields.isEmpty())
-            return false;
-        return destination->locate(fields, source->fieldValues(fields));
-    } catch (...) {
-        ui::reportException();
-        return false;
-    }
-}
+// The jump and the positioning go by the record's full key, exactly: a title
+// that is the beginning of another, or differs only in case, does not stand in for it.
+constexpr data::LocateOptions kExactly{false, false};
 
 // Right presses on a picture make its level the active one (before its menu shows).
 class RightPressFilter : public QObject
@@ -568,15 +552,15 @@ void TFrmSkarbDBTreeView::fcImageBtnMaxSearchClick()
     if (DMSkarb) {
         switch (activeLevel()) {
         case Level::Series:
-            if (LocateSameRecordExactly(TblSerien, DMSkarb->TblSerien))
+            if (LocateSameRecord(TblSerien, DMSkarb->TblSerien, kExactly))
                 level = 0;
             break;
         case Level::Issue:
-            if (LocateSameRecordExactly(TblHefte, DMSkarb->TblHefte))
+            if (LocateSameRecord(TblHefte, DMSkarb->TblHefte, kExactly))
                 level = 1;
             break;
         case Level::Story:
-            if (LocateSameRecordExactly(TblGeschichten, DMSkarb->TblGeschichten))
+            if (LocateSameRecord(TblGeschichten, DMSkarb->TblGeschichten, kExactly))
                 level = 2;
             break;
         }
@@ -737,11 +721,11 @@ void ShowSkarbDBTreeView(QWidget *owner, int &level)
         form->TVDBMImageBildSerien->onProgress = nullptr;
         form->TVDBMImageShow->onProgress = nullptr;
         if (DMSkarb && wanted >= 0 && wanted <= 2) {
-            LocateSameRecordExactly(DMSkarb->TblSerien, form->TblSerien);
+            LocateSameRecord(DMSkarb->TblSerien, form->TblSerien, kExactly);
             if (wanted >= 1)
-                LocateSameRecordExactly(DMSkarb->TblHefte, form->TblHefte);
+                LocateSameRecord(DMSkarb->TblHefte, form->TblHefte, kExactly);
             if (wanted == 2)
-                LocateSameRecordExactly(DMSkarb->TblGeschichten, form->TblGeschichten);
+                LocateSameRecord(DMSkarb->TblGeschichten, form->TblGeschichten, kExactly);
             form->setActiveLevel(Level(wanted));
         }
         level = -1;

@@ -299,6 +299,26 @@ private slots:
         QVERIFY(m_errors.messages.isEmpty());
     }
 
+    // The jump finds the record by its whole key as it stands: "akim" is not "Akim".
+    void jumpGoesByTheWholeKey()
+    {
+        TDMSkarb &dm = m_session.dm();
+        m_session.db().insertSeries(QStringLiteral("0001"), QStringLiteral("akim"), kVon, QStringLiteral("Lehning"));
+        dm.TblSerien->refresh();
+        auto form = view();
+        SkarbTreeModel &model = *form->treeModel;
+        QModelIndex lower;
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.seriesIndex(row).data().toString().startsWith(QStringLiteral("akim")))
+                lower = model.seriesIndex(row);
+        QVERIFY(lower.isValid());
+        form->fcDBTreeViewSkarb->setCurrentIndex(lower);
+        form->fcImageBtnMaxSearchClick();
+        QCOMPARE(form->jumpLevel(), 0);
+        QCOMPARE(dm.TblSerien->fieldByName(QStringLiteral("TITEL")).asString(), QStringLiteral("akim"));
+        QVERIFY(m_errors.messages.isEmpty());
+    }
+
     void jumpToAFilteredRecordIsRefusedOnTwoLines()
     {
         TDMSkarb &dm = m_session.dm();
