@@ -101,9 +101,20 @@ QPixmap asSkin(const QImage& drawn)
     return QPixmap::fromImage(image);
 }
 
+QPixmap drawSkin();
+
 } // namespace
 
 QPixmap skin()
+{
+    // Drawn once: every search shows a new window with the same skin.
+    static const QPixmap drawn = drawSkin();
+    return drawn;
+}
+
+namespace {
+
+QPixmap drawSkin()
 {
     QImage picture(ClientSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -149,6 +160,8 @@ QPixmap skin()
     p.end();
     return asSkin(picture);
 }
+
+} // namespace
 
 QPixmap glyph(Glyph which)
 {
