@@ -2,12 +2,12 @@
 
 #include "core/util/AppError.h"
 #include "platform/widgets/ApplicationObject.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/StarField.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -116,14 +116,14 @@ void TScrn::StopStarfield()
 
 void TScrn::LoadBackgroundImage(const QString &fileName)
 {
+    // The plain black bitmap is stretched by repeating its pixels: smoothing would only blur black.
     QPixmap black(10, 10);
     black.fill(Qt::black);
     if (!m_picture) {
-        auto *picture = new QLabel(this);
+        auto *picture = new TImage(this);
         picture->setObjectName(QStringLiteral("BackImage"));
-        picture->setScaledContents(true);
-        picture->setAutoFillBackground(true);
-        picture->setPalette(palette());
+        picture->setStretch(true);
+        picture->setAttribute(Qt::WA_OpaquePaintEvent);
         picture->setGeometry(rect());
         picture->setMouseTracking(true);
         picture->installEventFilter(this);
@@ -132,7 +132,7 @@ void TScrn::LoadBackgroundImage(const QString &fileName)
     }
     try {
         if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) {
-            m_picture->setPixmap(black);
+            m_picture->setPicture(black, Qt::FastTransformation);
             return;
         }
         QImageReader reader(fileName);
@@ -140,9 +140,9 @@ void TScrn::LoadBackgroundImage(const QString &fileName)
         if (image.isNull())
             throw AppError(QStringLiteral("Das Hintergrundbild %1 kann nicht gelesen werden: %2")
                                .arg(fileName, reader.errorString()));
-        m_picture->setPixmap(QPixmap::fromImage(image));
+        m_picture->setPicture(QPixmap::fromImage(image));
     } catch (...) {
-        m_picture->setPixmap(black);
+        m_picture->setPicture(black, Qt::FastTransformation);
         ui::reportException();
     }
 }

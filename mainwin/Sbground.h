@@ -5,9 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widgets/Image.h"
 #include "platform/widgets/StarField.h"
-
-#include <QLabel>
 
 // What the background shows, from the display settings.
 enum class BackgroundKind { None, Black, Picture, Starfield };
@@ -38,7 +37,7 @@ public:
     void FormMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
     TMJWStar *starfield() const { return m_starfield; }
-    QLabel *picture() const { return m_picture; }
+    TImage *picture() const { return m_picture; }
     bool isWarping() const { return m_warpTimer.isActive(); }
 
 signals:
@@ -56,7 +55,7 @@ private:
     void endWarp();
 
     QPointer<TMJWStar> m_starfield;
-    QPointer<QLabel> m_picture;
+    QPointer<TImage> m_picture;
     QPoint m_lastMouse{-1, -1};
     QBasicTimer m_warpTimer;
 };

@@ -88,6 +88,7 @@ void TFrmMain::createComponents()
     fcImageFormMain->setGeometry(rect());
     fcImageFormMain->setPicture(skin::mainSkin());
     fcImageFormMain->setTransparentColor(skin::CutOut);
+    fcImageFormMain->setStoredShape(skin::mainSkinShape());
     fcImageFormMain->setDragEnabled(true);
     fcImageFormMain->setDragTolerance(5);
 
@@ -97,9 +98,9 @@ void TFrmMain::createComponents()
     FunEyes->setToolTip(QStringLiteral("Ich sehe alles"));
 
     fcImageBtnMinimize = imageButton(this, QStringLiteral("fcImageBtnMinimize"),
-                                     skin::glyph(skin::Glyph::Minimize, QSize(30, 30)), QStringLiteral("Minimieren"));
+                                     skin::glyph(skin::Glyph::Minimize), QStringLiteral("Minimieren"));
     fcImageBtnMinimize->move(878, 24);
-    fcImageBtnClose = imageButton(this, QStringLiteral("fcImageBtnClose"), skin::glyph(skin::Glyph::Close, QSize(30, 30)),
+    fcImageBtnClose = imageButton(this, QStringLiteral("fcImageBtnClose"), skin::glyph(skin::Glyph::Close),
                                   QStringLiteral("Programmende"));
     fcImageBtnClose->move(914, 24);
     connect(fcImageBtnMinimize, &QAbstractButton::clicked, this, &TFrmMain::fcImageBtnMinimizeClick);
@@ -114,21 +115,21 @@ void TFrmMain::createComponents()
     createLetterBar();
     createFillers();
 
+    // Two lines in the status panel, placed like everything on the skin.
     auto *status = new QWidget(this);
     status->setObjectName(QStringLiteral("StatusPanel"));
     status->setGeometry(skin::StatusArea);
-    auto *statusLayout = new QVBoxLayout(status);
-    statusLayout->setContentsMargins(6, 1, 6, 1);
-    statusLayout->setSpacing(0);
     LabelAnzRecs = new QLabel(status);
     LabelAnzRecs->setObjectName(QStringLiteral("LabelAnzRecs"));
     LabelDBStatus = new QLabel(status);
     LabelDBStatus->setObjectName(QStringLiteral("LabelDBStatus"));
+    const int line = skin::StatusArea.height() / 2 - 1;
+    LabelAnzRecs->setGeometry(6, 1, skin::StatusArea.width() - 12, line);
+    LabelDBStatus->setGeometry(6, 1 + line, skin::StatusArea.width() - 12, line);
     for (QLabel *label : {LabelAnzRecs, LabelDBStatus}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(250, 196, 48));
         label->setPalette(palette);
-        statusLayout->addWidget(label);
     }
 
     createMenus();
@@ -154,7 +155,6 @@ void TFrmMain::createOutlookBar()
     fcOutlookBarMenu = new TfcOutlookBar(this);
     fcOutlookBarMenu->setObjectName(QStringLiteral("fcOutlookBarMenu"));
     fcOutlookBarMenu->setGeometry(skin::OutlookArea.adjusted(6, 6, -6, -6));
-    const QSize groupSize(148, 40);
     struct Group
     {
         TfcImageBtn **button;
@@ -172,7 +172,7 @@ void TFrmMain::createOutlookBar()
     };
     // The groups' commands are added by the units that carry them out.
     for (const Group &group : groups) {
-        *group.button = imageButton(fcOutlookBarMenu, QString::fromLatin1(group.name), skin::glyph(group.glyph, groupSize),
+        *group.button = imageButton(fcOutlookBarMenu, QString::fromLatin1(group.name), skin::glyph(group.glyph),
                                     QString::fromUtf8(group.hint));
         fcOutlookBarMenu->addGroup(*group.button);
     }
@@ -195,14 +195,15 @@ void TFrmMain::createLetterBar()
         letters->addWidget(button);
         alphaButtons.append(button);
     }
-    fcBtnWWW = imageButton(this, QStringLiteral("fcBtnWWW"), skin::glyph(skin::Glyph::Www, QSize(26, 26)),
+    fcBtnWWW = imageButton(this, QStringLiteral("fcBtnWWW"), skin::glyph(skin::Glyph::Www),
                            QStringLiteral("Suche im Internet"));
     fcBtnWWW->move(skin::LetterBar.right() - 28, skin::LetterBar.top());
 }
 
 void TFrmMain::createFillers()
 {
-    auto filler = [this](const QString &name, const QRect &place, Qt::Orientation orientation, int count) {
+    const QPixmap glyph = skin::glyph(skin::Glyph::Filler);
+    auto filler = [this, &glyph](const QString &name, const QRect &place, Qt::Orientation orientation, int count) {
         auto *group = new QWidget(this);
         group->setObjectName(name);
         group->setGeometry(place);
@@ -210,7 +211,7 @@ void TFrmMain::createFillers()
                                                          : static_cast<QBoxLayout *>(new QHBoxLayout(group));
         layout->setContentsMargins(0, 0, 0, 0);
         for (int i = 0; i < count; ++i)
-            layout->addWidget(new TfcImageBtn(skin::glyph(skin::Glyph::Filler, QSize(14, 14)), QString(), group));
+            layout->addWidget(new TfcImageBtn(glyph, QString(), group));
         return group;
     };
     fcButtonGroupLeftfiller = filler(QStringLiteral("fcButtonGroupLeftfiller"), QRect(2, 100, 16, 540), Qt::Vertical, 10);

@@ -16,18 +16,16 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLibrary>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QProgressBar>
-#include <QRadialGradient>
 
 namespace {
 
 QPointer<TSplashForm> s_splash;
 SplashClock s_realClock;
 SplashClock *s_clock = nullptr;
+QString s_dialogLibraryFile;
 
 const QColor kCutOut(0, 255, 0); // lime: cut out of the window
 const QString kStartTune = QStringLiteral("START.MID");
@@ -36,6 +34,31 @@ constexpr int PacingLimitMs = 2500;
 constexpr int GrowStep = 20;
 constexpr int GrowDelayMs = 40;
 constexpr int GrowStartHeight = 50;
+
+} // namespace
+
+namespace {
+
+// The progress bar painted flat into its bed on the start picture: it is
+// repainted at every step while the start is busy, so it costs next to nothing.
+class SplashProgressBar : public QProgressBar
+{
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(24, 20, 40));
+        const int span = maximum() - minimum();
+        const int done = span > 0 ? width() * (value() - minimum()) / span : 0;
+        if (done > 0) {
+            painter.fillRect(QRect(0, 0, done, height()), QColor(250, 200, 40));
+            painter.fillRect(QRect(0, height() - 4, done, 4), QColor(220, 120, 20));
+        }
+    }
+};
 
 } // namespace
 
@@ -78,7 +101,7 @@ bool SplashPacingOff()
 TSplashForm::TSplashForm(QWidget *owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint)
     , fcImageFormSplash(new TfcImageForm(this))
-    , ProgressBarOpenDB(new QProgressBar(this))
+    , ProgressBarOpenDB(new SplashProgressBar(this))
 {
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral("Heftarchiv"));
@@ -104,10 +127,9 @@ TSplashForm::TSplashForm(QWidget *owner)
     ProgressBarOpenDB->setValue(0);
     ProgressBarOpenDB->setTextVisible(false);
 
+    // Without the dialog library the splash shows and counts all the same, without its picture.
     QPixmap picture;
     LoadSplashBitmap(picture, QStringLiteral("SKARBSPLASH"));
-    if (picture.isNull())
-        picture = drawnPicture();
     fcImageFormSplash->setPicture(picture);
     fcImageFormSplash->applyShape();
 }
@@ -172,7 +194,8 @@ void TSplashForm::step()
     if (ProgressBarOpenDB->value() > ProgressBarOpenDB->maximum())
         return;
     ProgressBarOpenDB->setValue(qMin(ProgressBarOpenDB->value() + 1, ProgressBarOpenDB->maximum()));
-    repaint();
+    // The bar is all that changed; the picture is kept fresh by the repaint thread.
+    ProgressBarOpenDB->repaint();
     SplashClock &clock = CurrentSplashClock();
     if (clock.nowMs() - m_lastPacedStep < PacingLimitMs) {
         clock.delay(PacedStepMs);
@@ -207,65 +230,6 @@ void TSplashForm::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && m_activated && !isActiveWindow())
         FormDeactivate();
     QWidget::changeEvent(event);
-}
-
-QPixmap TSplashForm::drawnPicture()
-{
-    QPixmap pixmap(ClientWidth, ClientHeight);
-    pixmap.fill(kCutOut);
-    QPainter painter(&pixmap);
-    // No smoothing at the outline, so no blend of the cut-out colour stays at the edge.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(4, 4, ClientWidth - 8, ClientHeight - 8), 48, 48);
-    QLinearGradient sky(0, 0, 0, ClientHeight);
-    sky.setColorAt(0.0, QColor(18, 24, 70));
-    sky.setColorAt(0.6, QColor(70, 30, 90));
-    sky.setColorAt(1.0, QColor(20, 14, 40));
-    painter.fillPath(outline, sky);
-    painter.setPen(QPen(QColor(250, 200, 40), 4));
-    painter.drawPath(outline);
-
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipPath(outline);
-    // A burst of rays behind a stack of comic books.
-    const QPointF centre(ClientWidth / 2.0, 250);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 24; ++i) {
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(i * 15.0);
-        painter.setBrush(i % 2 ? QColor(255, 210, 60, 70) : QColor(255, 120, 40, 50));
-        painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(-22, -400), QPointF(22, -400)}));
-        painter.restore();
-    }
-    const QColor covers[] = {QColor(220, 40, 40), QColor(40, 110, 220), QColor(250, 200, 30), QColor(40, 170, 80)};
-    for (int i = 0; i < 4; ++i) {
-        painter.save();
-        painter.translate(centre + QPointF(-70 + i * 45, 40 - i * 12));
-        painter.rotate(-12 + i * 8);
-        const QRectF book(-55, -80, 110, 150);
-        painter.setBrush(covers[i]);
-        painter.setPen(QPen(Qt::black, 3));
-        painter.drawRect(book);
-        painter.setBrush(QColor(255, 255, 255, 200));
-        painter.drawEllipse(QRectF(-35, -55, 70, 55));
-        painter.fillRect(QRectF(-45, 20, 90, 10), QColor(0, 0, 0, 120));
-        painter.fillRect(QRectF(-45, 38, 60, 8), QColor(0, 0, 0, 90));
-        painter.restore();
-    }
-    QFont title(QStringLiteral("Liberation Sans"), 40, QFont::Black);
-    title.setItalic(true);
-    painter.setFont(title);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawText(QRectF(3, 393, ClientWidth, 60), Qt::AlignCenter, QStringLiteral("Heftarchiv"));
-    painter.setPen(QColor(255, 220, 60));
-    painter.drawText(QRectF(0, 390, ClientWidth, 60), Qt::AlignCenter, QStringLiteral("Heftarchiv"));
-    // The frame of the progress bar.
-    painter.setPen(QPen(QColor(250, 200, 40), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(50, 483, 416, 32), 6, 6);
-    return pixmap;
 }
 
 // ---------------------------------------------------------------- routines
@@ -311,7 +275,12 @@ void FreeSplash()
 
 QString DialogLibraryFile()
 {
-    return GetProgramDir() + QStringLiteral("libskarbdlg.so");
+    return s_dialogLibraryFile.isEmpty() ? GetProgramDir() + QStringLiteral("libskarbdlg.so") : s_dialogLibraryFile;
+}
+
+void SetDialogLibraryFile(const QString &path)
+{
+    s_dialogLibraryFile = path;
 }
 
 void LoadSplashBitmap(QPixmap &bitmap, const QString &resourceName)

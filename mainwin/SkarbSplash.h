@@ -48,8 +48,6 @@ public:
     void FormActivate();
     void FormDeactivate();
     void step();
-    // The picture drawn when the dialog library's bitmap is not there.
-    static QPixmap drawnPicture();
 
 protected:
     void customEvent(QEvent *event) override;
@@ -75,6 +73,8 @@ void FreeSplash();
 void LoadSplashBitmap(QPixmap &bitmap, const QString &resourceName);
 // The dialog library's file, beside the program.
 QString DialogLibraryFile();
+// Another file in its place (tests); empty: beside the program again.
+void SetDialogLibraryFile(const QString &path);
 
 // Puts the real splash in place of the data module's start splash.
 class SplashStartup : public StartupSplash

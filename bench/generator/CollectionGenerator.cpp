@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -126,40 +127,57 @@ struct Series {
     int issues = 0;
 };
 
-// The covers of the issues, drawn and encoded a batch ahead on a few threads;
-// taken in the order the issues are written.
+// The covers of the issues, drawn and encoded on a few threads a batch
+// ahead of the rows that take them, while those rows are written.
 class CoverQueue {
 public:
-    explicit CoverQueue(std::vector<CoverSpec> specs) : m_specs(std::move(specs)) {}
+    explicit CoverQueue(std::vector<CoverPlan> plans) : m_plans(std::move(plans)) {}
+    ~CoverQueue()
+    {
+        if (m_next.valid())
+            m_next.wait();
+    }
 
     QByteArray take(size_t index)
     {
-        if (index < m_first || index >= m_first + m_ready.size())
-            render(index);
+        if (index < m_first || index >= m_first + m_ready.size()) {
+            if (!m_next.valid() || m_nextFirst != index)
+                m_next = launch(index);
+            m_first = index;
+            m_ready = m_next.get();
+            if (m_first + m_ready.size() < m_plans.size()) {
+                m_nextFirst = m_first + m_ready.size();
+                m_next = launch(m_nextFirst);
+            }
+        }
         return std::move(m_ready[index - m_first]);
     }
 
 private:
-    void render(size_t first)
+    std::future<std::vector<QByteArray>> launch(size_t first)
     {
-        const size_t count = std::min<size_t>(kBatch, m_specs.size() - first);
-        m_first = first;
-        m_ready.assign(count, QByteArray());
-        const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
-        std::vector<std::thread> workers;
-        for (unsigned t = 0; t < threads; ++t)
-            workers.emplace_back([this, t, threads, count] {
-                for (size_t i = t; i < count; i += threads)
-                    m_ready[i] = MakeCover(m_specs[m_first + i]);
-            });
-        for (std::thread& worker : workers)
-            worker.join();
+        return std::async(std::launch::async, [this, first] {
+            const size_t count = std::min<size_t>(kBatch, m_plans.size() - first);
+            std::vector<QByteArray> covers(count);
+            const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+            std::vector<std::thread> workers;
+            for (unsigned t = 0; t < threads; ++t)
+                workers.emplace_back([&, t] {
+                    for (size_t i = t; i < count; i += threads)
+                        covers[i] = MakeCover(m_plans[first + i]);
+                });
+            for (std::thread& worker : workers)
+                worker.join();
+            return covers;
+        });
     }
 
     static constexpr size_t kBatch = 64;
-    std::vector<CoverSpec> m_specs;
+    std::vector<CoverPlan> m_plans;
     size_t m_first = 0;
     std::vector<QByteArray> m_ready;
+    size_t m_nextFirst = 0;
+    std::future<std::vector<QByteArray>> m_next;
 };
 
 QByteArray richText(const QString& plain)
@@ -213,15 +231,15 @@ CollectionCounts fillCollection(fb::Attachment& attachment, const CollectionSize
 
     // Issues, with their stories. Which issues get a cover is known before
     // they are written, so their covers can be drawn ahead.
-    std::vector<CoverSpec> coverSpecs;
+    std::vector<CoverPlan> coverPlans;
     if (size.pictureEvery > 0) {
         int index = 0;
         for (const Series& one : series)
             for (int n = 1; n <= one.issues; ++n, ++index)
                 if (index % size.pictureEvery == 0)
-                    coverSpecs.push_back(CoverFor(size.seed, index, one.title, n * 10));
+                    coverPlans.push_back(CoverFor(size.seed, index, one.title, n * 10));
     }
-    CoverQueue covers(std::move(coverSpecs));
+    CoverQueue covers(std::move(coverPlans));
     size_t coversTaken = 0;
     {
         Inserter issues(attachment, QStringLiteral("HEFTE"),

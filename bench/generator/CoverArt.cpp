@@ -200,11 +200,11 @@ private:
 
 } // namespace
 
-QImage DrawCover(const CoverSpec &spec)
+QImage DrawCover(const CoverPlan &plan)
 {
-    Dice dice(spec.seed);
-    const int w = spec.size.width(), h = spec.size.height();
-    QImage image(spec.size, QImage::Format_RGB32);
+    Dice dice(plan.seed);
+    const int w = plan.size.width(), h = plan.size.height();
+    QImage image(plan.size, QImage::Format_RGB32);
     const QColor ground = QColor::fromHsv(dice.below(360), 120 + dice.below(100), 150 + dice.below(90));
     image.fill(ground);
     QPainter painter(&image);
@@ -237,7 +237,7 @@ QImage DrawCover(const CoverSpec &spec)
     painter.drawPath(figure);
 
     // Title banner.
-    const QStringList lines = wrap(letters(spec.title), 14);
+    const QStringList lines = wrap(letters(plan.title), 14);
     const double dot = std::max(1.0, w * 0.9 / (14 * 6));
     const double bannerHeight = dot * (9 * std::max<qsizetype>(1, lines.size()) + 2);
     painter.setPen(Qt::NoPen);
@@ -249,7 +249,7 @@ QImage DrawCover(const CoverSpec &spec)
         drawDots(painter, lines[i], QPointF(w * 0.05, dot * (1.5 + 9 * i)), dot, QColor(20, 20, 120));
 
     // Number badge at the bottom right.
-    const QString number = QStringLiteral("#%1").arg(spec.number);
+    const QString number = QStringLiteral("#%1").arg(plan.number);
     const double badgeDot = w / 60.0;
     const double badgeWidth = badgeDot * (6 * number.size() + 2);
     const QRectF badge(w - badgeWidth - w * 0.05, h - badgeDot * 11 - h * 0.03, badgeWidth, badgeDot * 10);
@@ -277,29 +277,29 @@ QByteArray EncodeCover(const QImage &image, CoverFormat format)
     return {};
 }
 
-QByteArray MakeCover(const CoverSpec &spec)
+QByteArray MakeCover(const CoverPlan &plan)
 {
-    return EncodeCover(DrawCover(spec), spec.format);
+    return EncodeCover(DrawCover(plan), plan.format);
 }
 
-CoverSpec CoverFor(quint64 seed, int index, const QString &title, int number)
+CoverPlan CoverFor(quint64 seed, int index, const QString &title, int number)
 {
     Dice dice(mix(seed ^ (quint64(index) * 0x100000001b3ULL)));
-    CoverSpec spec;
-    spec.title = title;
-    spec.number = number;
-    spec.seed = mix(seed + quint64(index));
+    CoverPlan plan;
+    plan.title = title;
+    plan.number = number;
+    plan.seed = mix(seed + quint64(index));
     const int kind = dice.below(100);
     if (kind < 1)
-        spec.format = CoverFormat::Bitmap;
+        plan.format = CoverFormat::Bitmap;
     else if (kind < 3)
-        spec.format = CoverFormat::Gif;
+        plan.format = CoverFormat::Gif;
     else if (kind < 18)
-        spec.format = CoverFormat::ExifJpeg;
+        plan.format = CoverFormat::ExifJpeg;
     else if (kind < 38)
-        spec.format = CoverFormat::ProgressiveJpeg;
+        plan.format = CoverFormat::ProgressiveJpeg;
     else
-        spec.format = CoverFormat::Jpeg;
+        plan.format = CoverFormat::Jpeg;
     // Scans: most at a modest resolution, a tenth at 2400 × 3600.
     static const std::array<QSize, 5> sizes = {QSize(600, 900), QSize(800, 1200), QSize(1200, 1800), QSize(1600, 2400),
                                                QSize(2400, 3600)};
@@ -309,10 +309,10 @@ CoverSpec CoverFor(quint64 seed, int index, const QString &title, int number)
         pick -= weights[size_t(i)];
         ++i;
     }
-    spec.size = sizes[size_t(i)];
-    if (spec.format == CoverFormat::Bitmap || spec.format == CoverFormat::Gif)
-        spec.size = sizes[0];
-    return spec;
+    plan.size = sizes[size_t(i)];
+    if (plan.format == CoverFormat::Bitmap || plan.format == CoverFormat::Gif)
+        plan.size = sizes[0];
+    return plan;
 }
 
 QByteArray EncodeGif(const QList<QImage> &frames, int delayMs, bool gif87a)

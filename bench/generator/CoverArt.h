@@ -17,7 +17,7 @@ enum class CoverFormat {
     Bitmap,          // Windows BMP, 24 bits
 };
 
-struct CoverSpec {
+struct CoverPlan {
     QString title;
     int number = 0;
     QSize size{600, 900};
@@ -28,15 +28,15 @@ struct CoverSpec {
 // A comic cover drawn by our own code: a coloured ground, a few shapes, the
 // title in a banner and the number in a badge (a dot-matrix lettering of our
 // own, so no font is needed and any thread may draw).
-QImage DrawCover(const CoverSpec &spec);
+QImage DrawCover(const CoverPlan &plan);
 // The cover as a file of its format.
-QByteArray MakeCover(const CoverSpec &spec);
+QByteArray MakeCover(const CoverPlan &plan);
 QByteArray EncodeCover(const QImage &image, CoverFormat format);
 
-// The specification of the cover of one generated issue: sizes from 600 × 900
+// The plan of the cover of one generated issue: sizes from 600 × 900
 // to 2400 × 3600, mostly baseline JPEG, some progressive or Exif-marked, a
 // few GIF and BMP. The same seed and index always give the same cover.
-CoverSpec CoverFor(quint64 seed, int index, const QString &title, int number);
+CoverPlan CoverFor(quint64 seed, int index, const QString &title, int number);
 
 // Picture files written by our own encoders, for covers and test fixtures.
 // A GIF89a of the frames (each reduced to at most 256 colours); with more

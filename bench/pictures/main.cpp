@@ -119,12 +119,12 @@ protected:
 
 void decodeStretch()
 {
-    bench::CoverSpec spec;
-    spec.title = QStringLiteral("Prinz Eisenherz Großband 3");
-    spec.number = 30;
-    spec.size = QSize(2400, 3600);
-    spec.format = bench::CoverFormat::Jpeg;
-    const QByteArray cover = bench::MakeCover(spec);
+    bench::CoverPlan plan;
+    plan.title = QStringLiteral("Prinz Eisenherz Großband 3");
+    plan.number = 30;
+    plan.size = QSize(2400, 3600);
+    plan.format = bench::CoverFormat::Jpeg;
+    const QByteArray cover = bench::MakeCover(plan);
 
     const int records = 12;
     data::MemDataSet dataSet;

@@ -3,12 +3,11 @@
 #include "core/datamodule/JobState.h"
 #include "core/util/UiHelpers.h"
 #include "platform/widgets/ApplicationObject.h"
+#include "platform/widgets/ImageForm.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -16,8 +15,6 @@
 namespace {
 
 TFrmWaitEnd *s_waitEnd = nullptr;
-
-constexpr int DragTolerance = 5;
 
 QScreen *mainWindowScreen()
 {
@@ -54,8 +51,6 @@ void minimiseApplication()
 
 TFrmWaitEnd::TFrmWaitEnd(bool stayOnTop)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | (stayOnTop ? Qt::WindowStaysOnTopHint : Qt::Widget))
-    , LabelInfoTxt(new QLabel(this))
-    , m_picture(picture())
 {
     setObjectName(QStringLiteral("FrmWaitEnd"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -65,12 +60,22 @@ TFrmWaitEnd::TFrmWaitEnd(bool stayOnTop)
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ClientWidth, ClientHeight);
 
+    fcImageFormWaitEnd = new TfcImageForm(this);
+    fcImageFormWaitEnd->setObjectName(QStringLiteral("fcImageFormWaitEnd"));
+    fcImageFormWaitEnd->setPicture(picture());
+    fcImageFormWaitEnd->setTransparentColor(QColor::fromRgb(TransparentColor));
+    fcImageFormWaitEnd->setDragEnabled(true);
+    fcImageFormWaitEnd->setDragTolerance(5);
+
+    LabelInfoTxt = new QLabel(this);
     LabelInfoTxt->setObjectName(QStringLiteral("LabelInfoTxt"));
     LabelInfoTxt->setGeometry(114, 25, 479, 40);
     LabelInfoTxt->setAlignment(Qt::AlignCenter);
     LabelInfoTxt->setWordWrap(true);
     LabelInfoTxt->setAttribute(Qt::WA_TranslucentBackground);
     LabelInfoTxt->setAutoFillBackground(false);
+    // The picture is the handle: a press on the text drags the window too.
+    LabelInfoTxt->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPointSize(8);
@@ -113,52 +118,12 @@ QPixmap TFrmWaitEnd::picture()
     return pixmap;
 }
 
-void TFrmWaitEnd::applyShape()
-{
-    const QImage image = m_picture.toImage();
-    setMask(QBitmap::fromImage(image.createMaskFromColor(TransparentColor, Qt::MaskInColor)));
-}
-
 void TFrmWaitEnd::placeOnMainScreen()
 {
     if (QScreen *screen = mainWindowScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + qMax(0, (area.width() - width()) / 2), area.y() + qMax(0, (area.height() - height()) / 2));
     }
-}
-
-void TFrmWaitEnd::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture);
-}
-
-void TFrmWaitEnd::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    m_pressed = true;
-    m_dragging = false;
-    m_pressPos = event->globalPosition().toPoint();
-    m_pressWindowPos = pos();
-}
-
-void TFrmWaitEnd::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_pressed)
-        return QWidget::mouseMoveEvent(event);
-    const QPoint distance = event->globalPosition().toPoint() - m_pressPos;
-    if (!m_dragging && distance.manhattanLength() <= DragTolerance)
-        return;
-    m_dragging = true;
-    move(m_pressWindowPos + distance);
-}
-
-void TFrmWaitEnd::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_pressed = false;
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(event);
 }
 
 bool ShowWaitEnd(bool minimise, const QString &text, bool stayOnTop)
@@ -172,7 +137,7 @@ bool ShowWaitEnd(bool minimise, const QString &text, bool stayOnTop)
         s_waitEnd = new TFrmWaitEnd(stayOnTop);
         if (!text.isEmpty())
             s_waitEnd->LabelInfoTxt->setText(text);
-        s_waitEnd->applyShape();
+        s_waitEnd->fcImageFormWaitEnd->applyShape();
         JobState::instance().setShown(JobWindow::WaitWindow, true);
         s_waitEnd->show();
         s_waitEnd->repaint();

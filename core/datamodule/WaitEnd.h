@@ -3,13 +3,14 @@
 #include "core/schema/WaitIndicator.h"
 
 #include <QPixmap>
-#include <QPoint>
 #include <QWidget>
 
 class QLabel;
+class TfcImageForm;
 
-// The wait window: a borderless window shaped by its picture, with one line
-// of text. It is not modal and never takes the focus, so the window the user
+// The wait window: a borderless window shaped by its picture (dragged by any
+// point of it), with one line of text. It is not modal and never takes the
+// focus, so the window the user
 // works in keeps its keyboard (an incremental search types on); while it is
 // shown the job state is busy, and the commands that start a long job
 // follow that state (JobState.h).
@@ -23,29 +24,17 @@ public:
 
     explicit TFrmWaitEnd(bool stayOnTop);
 
+    // The picture over the whole window: its look, its shape and its handle.
+    TfcImageForm *fcImageFormWaitEnd;
     // The text line; callers may write it while the window is shown.
     QLabel *LabelInfoTxt;
 
     static QString builtInText();
     // The picture that gives the window its look and its shape.
     static QPixmap picture();
-    // Gives the window the shape of its picture (the cut-out colour removed).
-    void applyShape();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void placeOnMainScreen();
-
-    QPixmap m_picture;
-    QPoint m_pressPos;
-    QPoint m_pressWindowPos;
-    bool m_pressed = false;
-    bool m_dragging = false;
 };
 
 // Shows the wait window (an older one is freed first); an empty text keeps

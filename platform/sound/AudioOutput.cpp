@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/sound/Mixer.h"
 
 namespace snd {
 
@@ -54,17 +53,20 @@ bool AudioOutput::ensureOpen()
     s_state = State::Unavailable;
     if (!audioPresent())
         return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    const Mixer *sdl = LoadMixer();
+    if (!sdl)
         return false;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 2048) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (sdl->Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 2048) != 0) {
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
+    sdl->Mix_Init(MIX_INIT_MID);
     const QString font = soundFont();
     if (!font.isEmpty())
-        Mix_SetSoundFonts(font.toLocal8Bit().constData());
-    Mix_AllocateChannels(8);
+        sdl->Mix_SetSoundFonts(font.toLocal8Bit().constData());
+    sdl->Mix_AllocateChannels(8);
     s_state = State::Open;
     return true;
 }
@@ -77,14 +79,15 @@ bool AudioOutput::isOpen()
 void AudioOutput::close()
 {
     if (s_state == State::Open) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        const Mixer &sdl = mixer();
+        sdl.Mix_HaltMusic();
+        sdl.Mix_HaltChannel(-1);
         for (Mix_Chunk *chunk : std::as_const(loadedSounds()))
-            Mix_FreeChunk(chunk);
+            sdl.Mix_FreeChunk(chunk);
         loadedSounds().clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.Mix_CloseAudio();
+        sdl.Mix_Quit();
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     s_state = State::Untried;
 }
@@ -99,7 +102,8 @@ Mix_Chunk *AudioOutput::waveSound(const QString &name)
     if (!resource.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray bytes = resource.readAll();
-    Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    const Mixer &sdl = mixer();
+    Mix_Chunk *chunk = sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
     if (chunk)
         loadedSounds().insert(name, chunk);
     return chunk;

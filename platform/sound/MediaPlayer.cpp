@@ -1,10 +1,10 @@
 #include "platform/sound/MediaPlayer.h"
 
 #include "platform/sound/AudioOutput.h"
+#include "platform/sound/Mixer.h"
 
 #include <QFile>
 
-#include <SDL_mixer.h>
 
 namespace snd {
 
@@ -66,11 +66,11 @@ void MediaPlayer::open()
         succeed();
         return;
     }
-    m_music = Mix_LoadMUS(QFile::encodeName(m_fileName).constData());
+    m_music = mixer().Mix_LoadMUS(QFile::encodeName(m_fileName).constData());
     if (!m_music)
         fail(QStringLiteral("Die Datei %1 kann nicht abgespielt werden: %2")
-                 .arg(m_fileName, QString::fromLocal8Bit(Mix_GetError())));
-    const double seconds = Mix_MusicDuration(m_music);
+                 .arg(m_fileName, QString::fromLocal8Bit(mixer().Mix_GetError())));
+    const double seconds = mixer().Mix_MusicDuration(m_music);
     m_length = seconds > 0 ? qint64(seconds * 1000.0) : UnknownLength;
     m_open = true;
     m_silent = false;
@@ -86,16 +86,16 @@ void MediaPlayer::play()
         succeed();
         return;
     }
-    if (ownsMusic() && Mix_PausedMusic()) {
-        Mix_ResumeMusic();
+    if (ownsMusic() && mixer().Mix_PausedMusic()) {
+        mixer().Mix_ResumeMusic();
         if (m_pausedAt >= 0)
             m_clock.start();
         succeed();
         return;
     }
-    if (Mix_PlayMusic(m_music, 0) != 0)
+    if (mixer().Mix_PlayMusic(m_music, 0) != 0)
         fail(QStringLiteral("Die Datei %1 kann nicht abgespielt werden: %2")
-                 .arg(m_fileName, QString::fromLocal8Bit(Mix_GetError())));
+                 .arg(m_fileName, QString::fromLocal8Bit(mixer().Mix_GetError())));
     s_currentMusic = m_music;
     m_started = true;
     m_pausedAt = -1;
@@ -109,13 +109,13 @@ void MediaPlayer::pause()
         succeed();
         return;
     }
-    if (Mix_PausedMusic()) {
+    if (mixer().Mix_PausedMusic()) {
         play();
         return;
     }
-    if (Mix_PlayingMusic()) {
+    if (mixer().Mix_PlayingMusic()) {
         m_pausedAt = position();
-        Mix_PauseMusic();
+        mixer().Mix_PauseMusic();
     }
     succeed();
 }
@@ -123,7 +123,7 @@ void MediaPlayer::pause()
 void MediaPlayer::stop()
 {
     if (ownsMusic()) {
-        Mix_HaltMusic();
+        mixer().Mix_HaltMusic();
         s_currentMusic = nullptr;
     }
     m_started = false;
@@ -143,7 +143,7 @@ void MediaPlayer::close()
 {
     stop();
     if (m_music) {
-        Mix_FreeMusic(m_music);
+        mixer().Mix_FreeMusic(m_music);
         m_music = nullptr;
     }
     m_open = false;
@@ -159,9 +159,9 @@ MediaMode MediaPlayer::mode() const
         return m_started ? MediaMode::Stopped : MediaMode::Open;
     if (!ownsMusic())
         return MediaMode::Stopped;
-    if (Mix_PausedMusic())
+    if (mixer().Mix_PausedMusic())
         return MediaMode::Paused;
-    return Mix_PlayingMusic() ? MediaMode::Playing : MediaMode::Stopped;
+    return mixer().Mix_PlayingMusic() ? MediaMode::Playing : MediaMode::Stopped;
 }
 
 qint64 MediaPlayer::length() const

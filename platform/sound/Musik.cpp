@@ -2,6 +2,7 @@
 
 #include "platform/sound/AudioOutput.h"
 #include "platform/sound/MidiFiles.h"
+#include "platform/sound/Mixer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace {
 
@@ -129,9 +128,10 @@ void PlayWaveResource(const QString &name, bool wait)
     Mix_Chunk *chunk = snd::AudioOutput::waveSound(name);
     if (!chunk)
         return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const snd::Mixer &sdl = snd::mixer();
+    const int channel = sdl.Mix_PlayChannel(-1, chunk, 0);
     if (wait && channel >= 0) {
-        while (Mix_Playing(channel))
-            SDL_Delay(10);
+        while (sdl.Mix_Playing(channel))
+            sdl.SDL_Delay(10);
     }
 }

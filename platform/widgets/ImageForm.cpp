@@ -35,7 +35,21 @@ TfcImageForm::TfcImageForm(QWidget *window)
 void TfcImageForm::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_shape.reset();
     update();
+}
+
+void TfcImageForm::setTransparentColor(const QColor &colour)
+{
+    if (colour != m_transparent)
+        m_shape.reset();
+    m_transparent = colour;
+}
+
+void TfcImageForm::setStoredShape(const QRegion &shape)
+{
+    if (!shape.isEmpty())
+        m_shape = shape;
 }
 
 void TfcImageForm::setDragTolerance(int pixels)
@@ -57,10 +71,13 @@ void TfcImageForm::applyShape()
     QWidget *win = window();
     if (!win || win == this)
         return;
-    if (m_picture.isNull())
+    if (m_picture.isNull()) {
         win->clearMask();
-    else
-        win->setMask(opaqueRegion(m_picture, m_transparent));
+        return;
+    }
+    if (!m_shape)
+        m_shape = opaqueRegion(m_picture, m_transparent);
+    win->setMask(*m_shape);
 }
 
 void TfcImageForm::paintEvent(QPaintEvent *)

@@ -41,7 +41,7 @@ public:
     const QPixmap &picture() const { return m_picture; }
     void setPicture(const QPixmap &picture);
     QColor transparentColor() const { return m_transparent; }
-    void setTransparentColor(const QColor &colour) { m_transparent = colour; }
+    void setTransparentColor(const QColor &colour);
     bool dragEnabled() const { return m_dragEnabled; }
     void setDragEnabled(bool on) { m_dragEnabled = on; }
     int dragTolerance() const { return m_tolerance; }
@@ -49,7 +49,12 @@ public:
 
     // The part of the picture that is not the transparent colour.
     static QRegion opaqueRegion(const QPixmap &picture, const QColor &transparent);
+    // The shape kept with the picture, worked out when the picture was drawn:
+    // applyShape() takes it as it is. Set after the picture and its colour; an
+    // empty shape is not kept.
+    void setStoredShape(const QRegion &shape);
     // Gives the window the shape of the picture (the whole window without one).
+    // The shape is worked out once for each picture and colour.
     void applyShape();
 
 protected:
@@ -61,6 +66,7 @@ protected:
 private:
     QPixmap m_picture;
     QColor m_transparent = Qt::red;
+    std::optional<QRegion> m_shape;
     bool m_dragEnabled = true;
     int m_tolerance = 5;
     WindowDrag m_drag{5};

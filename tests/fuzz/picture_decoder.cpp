@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
-    QImageReader::setAllocationLimit(64);
+    QImageReader::setAllocationLimit(16);
     static int count = 1;
     static char name[] = "picture_decoder";
     static char *args[] = {name, nullptr};
@@ -95,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QSize shown : {QSize(), QSize(24, 36)}) {
         picture::PictureLoadOptions options;
         options.displaySize = shown;
+        options.maxPixels = 4'000'000;
         try {
             const picture::Picture p = picture::LoadPictureFromBytes(blob, decoder, options);
             require(p.isEmpty() || p.kind() == kind, "a picture of another kind than recognised");

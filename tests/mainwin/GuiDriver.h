@@ -2,10 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -57,28 +55,29 @@ public:
         return nullptr;
     }
 
-    // Presses the button that ends the closing question with yes.
-    static bool answerYes(QWidget *dialog)
+    // The dialog library's closing question while it is shown modally, else none.
+    static QWidget *closingQuestion()
     {
-        if (!dialog)
+        QWidget *modal = modalWindow();
+        return modal && modal->objectName() == QLatin1String("Programmende") ? modal : nullptr;
+    }
+
+    // The closing question's OK button ("Programm wirklich beenden?") once it can be pressed.
+    static QAbstractButton *closingQuestionOk()
+    {
+        QWidget *question = closingQuestion();
+        auto *ok = question ? question->findChild<QAbstractButton *>(QStringLiteral("Roundflat")) : nullptr;
+        return ok && ok->isVisible() && ok->isEnabled() ? ok : nullptr;
+    }
+
+    // Ends the closing question with its OK button.
+    static bool answerYes()
+    {
+        QAbstractButton *ok = closingQuestionOk();
+        if (!ok)
             return false;
-        for (const char *name : {"Roundflat"})
-            if (auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(name))) {
-                button->click();
-                return true;
-            }
-        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-            for (QAbstractButton *button : box->buttons())
-                if (box->buttonRole(button) == QMessageBox::YesRole || box->buttonRole(button) == QMessageBox::AcceptRole) {
-                    button->click();
-                    return true;
-                }
-        }
-        if (auto *d = qobject_cast<QDialog *>(dialog)) {
-            d->accept();
-            return true;
-        }
-        return false;
+        ok->click();
+        return true;
     }
 
     // What the X server shows of a window (with the windows around it).

@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     driver.add(QStringLiteral("closing question"),
                [] {
                    static QElapsedTimer since;
-                   if (!GuiDriver::modalWindow()) {
+                   if (!GuiDriver::closingQuestionOk()) {
                        since.invalidate();
                        return false;
                    }
@@ -79,9 +79,10 @@ int main(int argc, char *argv[])
                    return since.elapsed() > 1000;
                },
                [&] {
-                   QWidget *question = GuiDriver::modalWindow();
+                   QWidget *question = GuiDriver::closingQuestion();
                    save(QStringLiteral("05-closing-question.png"), GuiDriver::screenShot(windowArea(question)));
-                   GuiDriver::answerYes(question);
+                   if (!GuiDriver::answerYes())
+                       GuiDriver::instance().failures.append(QStringLiteral("closing question: no OK button"));
                });
     driver.arm();
 

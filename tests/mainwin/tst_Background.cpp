@@ -1,11 +1,11 @@
 #include "mainwin/Sbground.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/MessageService.h"
 #include "platform/widgets/StarField.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,7 +126,7 @@ private slots:
         form.LoadBackgroundImage(file.isEmpty() ? QString() : m_folder.filePath(file));
         QVERIFY(form.picture());
         QCOMPARE(script.texts().size(), messages);
-        const QImage shown = form.picture()->pixmap().toImage();
+        const QImage shown = form.picture()->picture().toImage();
         QCOMPARE(shown.pixelColor(1, 1) == QColor(Qt::blue), blue);
         if (!blue)
             QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::black));

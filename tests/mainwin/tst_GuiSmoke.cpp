@@ -10,6 +10,7 @@
 
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/ImageForm.h"
 #include "core/util/DataFiles.h"
 #include "platform/system/IniFile.h"
 
@@ -39,19 +40,28 @@ private slots:
         ini.writeString(QStringLiteral("BESITZER"), QStringLiteral("OWNER"), QStringLiteral("0001"));
         ini.writeString(QStringLiteral("PROGOPTIONEN"), QStringLiteral("STARFIELD"), QStringLiteral("1"));
 
+        // The dialog library as it lies beside the program.
+        SetDialogLibraryFile(QStringLiteral(HEFT_SKARBDLG_FILE));
         bool sawSplash = false;
         bool sawMainWindow = false;
         bool sawQuestion = false;
         GuiDriver &driver = GuiDriver::instance();
-        driver.add(QStringLiteral("splash"), [] { return CurrentSplash() && CurrentSplash()->isVisible(); },
-                   [&] { sawSplash = true; });
+        driver.add(QStringLiteral("splash"),
+                   [&] {
+                       TSplashForm *splash = CurrentSplash();
+                       if (!splash || !splash->isVisible())
+                           return false;
+                       sawSplash = !splash->fcImageFormSplash->picture().isNull();
+                       return true;
+                   },
+                   [] {});
         driver.add(QStringLiteral("main window"),
                    [] { return FrmMain() && FrmMain()->created() && FrmMain()->isVisible(); },
                    [&] { sawMainWindow = true; });
         driver.add(QStringLiteral("close button"), [] { return true; },
                    [] { FrmMain()->fcImageBtnClose->click(); });
-        driver.add(QStringLiteral("closing question"), [] { return GuiDriver::modalWindow() != nullptr; },
-                   [&] { sawQuestion = GuiDriver::answerYes(GuiDriver::modalWindow()); });
+        driver.add(QStringLiteral("closing question"), [] { return GuiDriver::closingQuestionOk() != nullptr; },
+                   [&] { sawQuestion = GuiDriver::answerYes(); });
         driver.arm();
 
         char name[] = "skarb";

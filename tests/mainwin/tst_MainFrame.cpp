@@ -1,4 +1,5 @@
 #include "mainwin/DialogLibrary.h"
+#include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbSplash.h"
@@ -10,6 +11,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Eyes.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/ImageForm.h"
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/TrayIcon.h"
 
@@ -31,7 +33,16 @@ public:
         ++asked;
         return answer;
     }
-    void ShowSkarbVersionsBox(bool) override {}
+    // The version box: whether the tray icon stood still while it was shown.
+    int boxes = 0;
+    bool boxSound = false;
+    bool trayStillDuringBox = false;
+    void ShowSkarbVersionsBox(bool sound) override
+    {
+        ++boxes;
+        boxSound = sound;
+        trayStillDuringBox = FrmMain() && !FrmMain()->TrayIcon->animate() && FrmMain()->TrayIcon->currentPicture() == 0;
+    }
 };
 
 // A collection, its settings file and a started data module.
@@ -102,7 +113,13 @@ private slots:
         // Offscreen there is no tray: no icon and not a word about it.
         QVERIFY(!main.TrayIcon->iconVisible());
         QVERIFY(session.db.messages.texts().isEmpty());
-        // The skin cuts its red corners out of the window.
+        // The skin, drawn at build time, cuts its red corners out of the window.
+        QCOMPARE(main.fcImageFormMain->picture().size(), QSize(970, 720));
+        // The shape drawn with it is the one the picture gives.
+        QVERIFY(!skin::mainSkinShape().isEmpty());
+        QCOMPARE(skin::mainSkinShape(), TfcImageForm::opaqueRegion(skin::mainSkin(), skin::CutOut));
+        for (const TfcImageBtn *button : main.alphaButtons)
+            QVERIFY(!button->picture().isNull());
         main.show();
         QVERIFY(!main.mask().isEmpty());
         QVERIFY(!main.mask().contains(QPoint(0, 0)));
@@ -134,6 +151,23 @@ private slots:
             QVERIFY(main.isVisible());
             QVERIFY(!ui::Application::instance()->isTerminating());
         }
+    }
+
+    // The tray's "Info...": the version box of the dialog library, with the
+    // icon standing still meanwhile and animating again afterwards.
+    void trayInfoShowsTheVersionBox()
+    {
+        Session session(QStringLiteral("0001"), {QStringLiteral("SOUNDON=0")});
+        session.start();
+        TFrmMain main;
+        main.FormCreate();
+        QVERIFY(main.TrayIcon->animate());
+        main.InfoItem->trigger();
+        QCOMPARE(m_dialogs.boxes, 1);
+        QVERIFY(!m_dialogs.boxSound);
+        QVERIFY(m_dialogs.trayStillDuringBox);
+        QVERIFY(main.TrayIcon->animate());
+        SoundOn = true;
     }
 
     void historyRoundTrip()

@@ -6,6 +6,7 @@
 #include "platform/sound/Musik.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/ImageForm.h"
+#include "platform/widgets/MessageService.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,10 +97,25 @@ private slots:
         QCOMPARE(m_clock.rounds, 0);
     }
 
+    // The picture comes from the dialog library, opened by its file name;
+    // without the library the splash shows, grows and counts all the same.
+    void showsAndGrows_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<bool>("withPicture");
+        QTest::newRow("library beside the program") << QStringLiteral(HEFT_SKARBDLG_FILE) << true;
+        QTest::newRow("no library") << m_home.filePath(QStringLiteral("libskarbdlg.so")) << false;
+    }
+
     void showsAndGrows()
     {
+        QFETCH(QString, library);
+        QFETCH(bool, withPicture);
+        ui::MessageScript messages;
+        SetDialogLibraryFile(library);
         SoundOn = false;
         ShowSplash();
+        SetDialogLibraryFile(QString());
         TSplashForm *splash = CurrentSplash();
         QVERIFY(splash);
         QVERIFY(splash->isVisible());
@@ -108,13 +124,21 @@ private slots:
         QCOMPARE(m_clock.delays, QList<int>(24, 40));
         QCOMPARE(splash->ProgressBarOpenDB->maximum(), 11);
         QCOMPARE(splash->ProgressBarOpenDB->geometry(), QRect(56, 489, 404, 20));
-        // The dialog library is not beside the test: the drawn picture, shaped by its lime border.
-        QVERIFY(!splash->fcImageFormSplash->picture().isNull());
-        QVERIFY(!splash->mask().isEmpty());
-        QVERIFY(!splash->mask().contains(QPoint(0, 0)));
-        QVERIFY(splash->mask().contains(QPoint(260, 275)));
         QVERIFY(!splash->isEnabled());
         QCOMPARE(m_media.asked, 0); // sounds off: no tune asked for
+        QCOMPARE(splash->fcImageFormSplash->picture().isNull(), !withPicture);
+        if (withPicture) {
+            QCOMPARE(splash->fcImageFormSplash->picture().size(), QSize(521, 550));
+            // Shaped by the picture's lime surroundings.
+            QVERIFY(!splash->mask().isEmpty());
+            QVERIFY(!splash->mask().contains(QPoint(0, 0)));
+            QVERIFY(splash->mask().contains(QPoint(260, 275)));
+        } else {
+            QVERIFY(splash->mask().isEmpty());
+        }
+        QVERIFY(messages.texts().isEmpty());
+        StepSplash();
+        QCOMPARE(splash->ProgressBarOpenDB->value(), 1);
     }
 
     void pacing_data()

@@ -339,6 +339,11 @@ QImage JpegDecoder::decode(QByteArrayView data, const JpegDecodeOptions &options
     return image;
 }
 
+JpegInfo JpegDecoder::lastInfo() const
+{
+    return d->info;
+}
+
 int JpegDecoder::scaleNumerator(QSize picture, QSize atLeast)
 {
     for (int n = 1; n < 8; ++n) {

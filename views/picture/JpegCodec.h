@@ -61,6 +61,8 @@ public:
     // Raises JpegError.
     JpegInfo readInfo(QByteArrayView data);
     QImage decode(QByteArrayView data, const JpegDecodeOptions &options = {});
+    // What the last readInfo() or decode() found in the file's header.
+    JpegInfo lastInfo() const;
 
     // The numerator n of the DCT scale n/8 that decode() picks.
     static int scaleNumerator(QSize picture, QSize atLeast);

@@ -11,14 +11,15 @@ namespace {
 
 Picture decodeJpeg(const QByteArray &blob, JpegDecoder &decoder, const PictureLoadOptions &options)
 {
-    const JpegInfo info = decoder.readInfo(blob);
     JpegDecodeOptions decode;
     decode.atLeast = options.displaySize;
     decode.paletteColours = options.paletteColours;
     decode.progress = options.progress;
-    const int scale = options.displaySize.isEmpty() ? 8 : JpegDecoder::scaleNumerator(info.size, options.displaySize);
+    decode.maxPixels = options.maxPixels;
     QImage image = decoder.decode(blob, decode);
-    return Picture::fromJpeg(blob, info.size, std::move(image), scale);
+    const QSize size = decoder.lastInfo().size;
+    const int scale = options.displaySize.isEmpty() ? 8 : JpegDecoder::scaleNumerator(size, options.displaySize);
+    return Picture::fromJpeg(blob, size, std::move(image), scale);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ struct PictureLoadOptions {
     QSize displaySize;
     // 0: true colour; 2 .. 256: JPEGs through libjpeg's quantiser (reports).
     int paletteColours = 0;
+    // Larger JPEGs are refused before any memory is taken for them.
+    qint64 maxPixels = JpegDecodeOptions().maxPixels;
     ProgressHandler progress;
 };
 

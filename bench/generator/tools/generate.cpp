@@ -1,7 +1,8 @@
 // Creates a collection database from the schema script and fills it with a
 // deterministic collection, for benchmarks and for trying the program on a
 // large collection.
-//   heftarchiv-generate <database> [--issues N] [--issues-per-series N] [--stories-per-issue N] [--seed N] [--password P]
+//   heftarchiv-generate <database> [--issues N] [--issues-per-series N] [--stories-per-issue N]
+//                       [--picture-every N] [--seed N] [--password P]
 #include "bench/generator/CollectionGenerator.h"
 #include "core/schema/CollectionDatabase.h"
 #include "platform/fb/Error.h"
@@ -25,11 +26,14 @@ int main(int argc, char* argv[])
                                      QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption perSeries(QStringLiteral("issues-per-series"), QStringLiteral("issues of each series"),
                                        QStringLiteral("N"), QStringLiteral("50"));
+    const QCommandLineOption pictureEvery(QStringLiteral("picture-every"),
+                                          QStringLiteral("every N-th issue gets a cover (0: none)"), QStringLiteral("N"),
+                                          QStringLiteral("10"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("seed of the generator"), QStringLiteral("N"),
                                   QStringLiteral("1"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("password of SYSDBA"),
                                       QStringLiteral("P"), QStringLiteral("masterkey"));
-    parser.addOptions({issues, perSeries, stories, seed, password});
+    parser.addOptions({issues, perSeries, stories, pictureEvery, seed, password});
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
@@ -41,6 +45,7 @@ int main(int argc, char* argv[])
     size.issues = parser.value(issues).toInt();
     size.storiesPerIssue = parser.value(stories).toInt();
     size.issuesPerSeries = qMax(1, parser.value(perSeries).toInt());
+    size.pictureEvery = qMax(0, parser.value(pictureEvery).toInt());
     size.seed = parser.value(seed).toULongLong();
     try {
         QElapsedTimer timer;

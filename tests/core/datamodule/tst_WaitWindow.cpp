@@ -1,12 +1,14 @@
 #include "core/datamodule/DbInfoForm.h"
 #include "core/datamodule/JobState.h"
 #include "core/datamodule/WaitEnd.h"
+#include "platform/widgets/ImageForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -99,6 +101,39 @@ private slots:
         QVERIFY(!FrmWaitEnd());
         QCOMPARE(shownWaitWindows(), 0);
         HideWaitEnd();
+    }
+
+    // Dragged by any point of its picture, also under the text, once the
+    // mouse has moved more than 5 pixels.
+    void dragsByItsPicture_data()
+    {
+        QTest::addColumn<QPoint>("move");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("within the tolerance") << QPoint(4, -5) << false;
+        QTest::newRow("beyond it") << QPoint(30, 12) << true;
+    }
+
+    void dragsByItsPicture()
+    {
+        QFETCH(QPoint, move);
+        QFETCH(bool, moves);
+        QVERIFY(ShowWaitEnd(false, QString(), true));
+        TFrmWaitEnd *window = FrmWaitEnd();
+        const QPoint start = window->pos();
+        const QPoint under(329, 45); // in the text line
+        QWidget *handle = window->childAt(under);
+        QCOMPARE(handle, static_cast<QWidget *>(window->fcImageFormWaitEnd));
+        const QPoint global = handle->mapToGlobal(under);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(under), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &press);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(under + move), QPointF(global + move), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &drag);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(under + move), QPointF(global + move), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &release);
+        QCOMPARE(window->pos(), moves ? start + move : start);
     }
 
     void labelCanBeWrittenWhileShown()

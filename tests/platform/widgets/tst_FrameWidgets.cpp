@@ -1,11 +1,14 @@
 #include "platform/widgets/Eyes.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/ImageForm.h"
 #include "platform/widgets/OutlookBar.h"
+#include "platform/widgets/RawPicture.h"
 #include "platform/widgets/TrayIcon.h"
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestFrameWidgets : public QObject
@@ -50,6 +53,128 @@ private slots:
         QCOMPARE(region.boundingRect(), QRect(10, 5, 20, 10));
         QCOMPARE(region.rectCount(), 1);
         QVERIFY(TfcImageForm::opaqueRegion(QPixmap(), Qt::red).isEmpty());
+
+        // A round skin with a hole and a notch: the shape holds exactly the pixels that are not red.
+        QImage skin(61, 47, QImage::Format_ARGB32);
+        skin.fill(Qt::red);
+        QPainter painter(&skin);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 40, 80));
+        painter.drawEllipse(QRect(2, 1, 57, 44));
+        painter.fillRect(QRect(25, 18, 9, 7), Qt::red);
+        painter.fillRect(QRect(0, 30, 20, 3), Qt::red);
+        painter.fillRect(QRect(58, 0, 3, 47), QColor(255, 0, 0, 128)); // red whatever its alpha
+        painter.end();
+        const QRegion shape = TfcImageForm::opaqueRegion(QPixmap::fromImage(skin), Qt::red);
+        for (int y = 0; y < skin.height(); ++y)
+            for (int x = 0; x < skin.width(); ++x)
+                QVERIFY2(shape.contains(QPoint(x, y)) == ((skin.pixel(x, y) & 0xffffff) != 0xff0000),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        QPixmap allRed(8, 8);
+        allRed.fill(Qt::red);
+        QVERIFY(TfcImageForm::opaqueRegion(allRed, Qt::red).isEmpty());
+    }
+
+    // A shape kept with the picture is taken as it is; an empty one is not kept.
+    void storedShape()
+    {
+        QWidget window;
+        window.resize(40, 30);
+        auto *form = new TfcImageForm(&window);
+        QPixmap picture(40, 30);
+        picture.fill(Qt::blue);
+        form->setPicture(picture);
+        form->setStoredShape(QRegion());
+        form->applyShape();
+        QCOMPARE(window.mask(), QRegion(0, 0, 40, 30));
+        form->setStoredShape(QRegion(5, 5, 10, 10));
+        form->applyShape();
+        QCOMPARE(window.mask(), QRegion(5, 5, 10, 10));
+        // A new picture is shaped anew.
+        form->setPicture(picture);
+        form->applyShape();
+        QCOMPARE(window.mask(), QRegion(0, 0, 40, 30));
+    }
+
+    void imageStretches_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<int>("scaling");
+        QTest::newRow("smooth") << true << int(Qt::SmoothTransformation);
+        QTest::newRow("repeated pixels") << true << int(Qt::FastTransformation);
+        QTest::newRow("not stretched") << false << int(Qt::SmoothTransformation);
+    }
+
+    // Stretched pictures of more than one colour, as photographs are.
+    void imageStretchesAPattern_data()
+    {
+        QTest::addColumn<int>("scaling");
+        QTest::newRow("smooth") << int(Qt::SmoothTransformation);
+        QTest::newRow("repeated pixels") << int(Qt::FastTransformation);
+    }
+
+    void imageStretchesAPattern()
+    {
+        QFETCH(int, scaling);
+        QPixmap picture(2, 1);
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, 1, 1, Qt::blue);
+        painter.fillRect(1, 0, 1, 1, Qt::red);
+        painter.end();
+        TImage image;
+        image.resize(40, 30);
+        image.setStretch(true);
+        image.setPicture(picture, Qt::TransformationMode(scaling));
+        const QImage shown = image.grab().toImage();
+        QCOMPARE(shown.pixelColor(1, 15), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(38, 15), QColor(Qt::red));
+    }
+
+    void imageStretches()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(int, scaling);
+        QPixmap picture(4, 4);
+        picture.fill(Qt::blue);
+        TImage image;
+        QPalette palette = image.palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        image.setPalette(palette);
+        image.resize(40, 30);
+        image.setStretch(stretch);
+        image.setPicture(picture, Qt::TransformationMode(scaling));
+        const QImage shown = image.grab().toImage();
+        QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(38, 28), stretch ? QColor(Qt::blue) : QColor(Qt::black));
+        // A new size is scaled anew.
+        image.resize(80, 60);
+        QCOMPARE(image.grab().toImage().pixelColor(78, 58), stretch ? QColor(Qt::blue) : QColor(Qt::black));
+    }
+
+    // The build's pictures come back pixel for pixel; anything else is no picture.
+    void rawPictures()
+    {
+        QTemporaryDir folder;
+        QImage glyph(7, 5, QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        glyph.setPixelColor(3, 2, QColor(200, 10, 10, 128));
+        QImage skin(9, 4, QImage::Format_RGB32);
+        skin.fill(Qt::red);
+        skin.setPixelColor(8, 3, Qt::blue);
+        for (const QImage &picture : {glyph, skin}) {
+            const QString file = folder.filePath(QStringLiteral("bild.pix"));
+            QVERIFY(pix::WriteRawPicture(picture, file));
+            const QImage back = pix::ReadRawPicture(file);
+            QCOMPARE(back.format(), picture.format());
+            QCOMPARE(back, picture);
+        }
+        QFile broken(folder.filePath(QStringLiteral("kaputt.pix")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("HEFTPIX1 und dann nichts");
+        broken.close();
+        QVERIFY(pix::ReadRawPicture(broken.fileName()).isNull());
+        QVERIFY(pix::ReadRawPicture(folder.filePath(QStringLiteral("fehlt.pix"))).isNull());
+        QVERIFY(pix::ReadRawPicture(QStringLiteral(":/fehlt.pix")).isNull());
     }
 
     void outlookBarShowsOneGroup()

@@ -25,8 +25,8 @@ int main(int argc, char *argv[])
     ui::ApplicationObject application(QStringLiteral("Heftarchiv"));
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
 
-    bench::CoverSpec first{QStringLiteral("Prinz Eisenherz Großband 3"), 30, QSize(1200, 1800), bench::CoverFormat::ExifJpeg, 11};
-    bench::CoverSpec second{QStringLiteral("Sigurd Piccolo 7"), 70, QSize(600, 900), bench::CoverFormat::ProgressiveJpeg, 5};
+    bench::CoverPlan first{QStringLiteral("Prinz Eisenherz Großband 3"), 30, QSize(1200, 1800), bench::CoverFormat::ExifJpeg, 11};
+    bench::CoverPlan second{QStringLiteral("Sigurd Piccolo 7"), 70, QSize(600, 900), bench::CoverFormat::ProgressiveJpeg, 5};
     PictureRecords records({bench::MakeCover(first), bench::MakeCover(second)});
 
     QWidget form;
