@@ -10,13 +10,13 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataSetTableModel.h"
 #include "platform/fb/Fb.h"
+#include "platform/widgets/dbcontrols/DBGrid.h"
 #include "views/search/BaseSearchFrm.h"
 #include "views/search/SearchQuery.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>

@@ -10,8 +10,9 @@
 #include "platform/widgets/Eyes.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/ImageForm.h"
+#include "platform/widgets/dbcontrols/DBGrid.h"
+#include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 #include "views/report/DataSetBuilder.h"
-#include "views/search/IncrementalSearch.h"
 #include "views/search/RowIndicator.h"
 #include "views/search/SearchArt.h"
 #include "views/search/SearchQuery.h"
@@ -24,7 +25,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QTableView>
 
 namespace {
 
@@ -101,10 +101,11 @@ TFrmBaseSearch::TFrmBaseSearch(QWidget* owner, data::Connection* connection)
     fcImageForm->setTransparentColor(searchart::CutOut);
     fcImageForm->setGeometry(rect());
 
-    GridModel = new data::DataSetTableModel(this);
+    DBGridSkarbTblSearch = new ui::DBGrid(fcImageForm);
+    DBGridSkarbTblSearch->setObjectName(QStringLiteral("DBGridSkarbTblSearch"));
+    DBGridSkarbTblSearch->setGeometry(searchart::GridBox);
+    GridModel = DBGridSkarbTblSearch->gridModel();
     GridModel->setFetchSize(SearchQuery::PacketRecords);
-    GridModel->setErrorHandler([](std::exception_ptr error) { ui::reportException(error); });
-    GridModel->setDataSource(DSSearch);
     // Cell hints: the whole text of a cell that may be cut off.
     GridModel->setCellHook([this](int row, const data::Field& field, int role) -> QVariant {
         if (role != Qt::ToolTipRole)
@@ -114,23 +115,13 @@ TFrmBaseSearch::TFrmBaseSearch(QWidget* owner, data::Connection* connection)
                 return GridModel->data(GridModel->index(row, c), Qt::DisplayRole);
         return QVariant();
     });
-
-    DBGridSkarbTblSearch = new QTableView(fcImageForm);
-    DBGridSkarbTblSearch->setObjectName(QStringLiteral("DBGridSkarbTblSearch"));
-    DBGridSkarbTblSearch->setModel(GridModel);
-    DBGridSkarbTblSearch->setGeometry(searchart::GridBox);
+    DBGridSkarbTblSearch->setDataSource(DSSearch);
     DBGridSkarbTblSearch->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridSkarbTblSearch->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGridSkarbTblSearch->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGridSkarbTblSearch->setTabKeyNavigation(true);
     DBGridSkarbTblSearch->setShowGrid(true);
     DBGridSkarbTblSearch->setWordWrap(false);
-    DBGridSkarbTblSearch->setSortingEnabled(false);
     DBGridSkarbTblSearch->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    DBGridSkarbTblSearch->horizontalHeader()->setSectionsClickable(true);
     DBGridSkarbTblSearch->horizontalHeader()->setHighlightSections(false);
-    // The titles' height is the font's: the model gives the columns' widths only.
-    DBGridSkarbTblSearch->horizontalHeader()->setFixedHeight(DBGridSkarbTblSearch->fontMetrics().height() + 8);
     DBGridSkarbTblSearch->setVerticalHeader(new RowIndicator(GridModel, DBGridSkarbTblSearch));
     DBGridSkarbTblSearch->verticalHeader()->setDefaultSectionSize(DBGridSkarbTblSearch->fontMetrics().height() + 6);
     DBGridSkarbTblSearch->setStyleSheet(QStringLiteral(
@@ -138,7 +129,6 @@ TFrmBaseSearch::TFrmBaseSearch(QWidget* owner, data::Connection* connection)
         "QHeaderView::section { background: #3a3d48; color: #ffd630; border: 1px solid #1e1f26; padding: 2px 4px; }"
         "QToolTip { background-color: #c0c0c0; color: black; border: 1px solid #606060; }"));
     DBGridSkarbTblSearch->setAlternatingRowColors(true);
-    GridModel->followSelection(DBGridSkarbTblSearch->selectionModel());
     // The current record shows as a whole row, however it became current.
     QItemSelectionModel* selection = DBGridSkarbTblSearch->selectionModel();
     connect(selection, &QItemSelectionModel::currentChanged, this, [selection](const QModelIndex& current) {
@@ -170,13 +160,13 @@ TFrmBaseSearch::TFrmBaseSearch(QWidget* owner, data::Connection* connection)
         }
     });
 
-    wwIncrementalSearch = new TwwIncrementalSearch(fcImageForm);
+    wwIncrementalSearch = new ui::IncrementalSearchEdit(fcImageForm);
     wwIncrementalSearch->setObjectName(QStringLiteral("wwIncrementalSearch"));
     wwIncrementalSearch->setGeometry(searchart::SearchBox);
     wwIncrementalSearch->setDataSource(DSSearch);
     wwIncrementalSearch->setSearchDelay(500);
     wwIncrementalSearch->setShowMatchText(true);
-    wwIncrementalSearch->setCaseSensitive(false);
+    wwIncrementalSearch->setCaseInsensitive(true);
     wwIncrementalSearch->setStyleSheet(QStringLiteral(
         "QLineEdit { color: #ffd630; background: #404040; border: 1px solid #1e1f26; padding: 1px 6px; "
         "selection-background-color: #ffd630; selection-color: #404040; }"));
@@ -215,8 +205,7 @@ TFrmBaseSearch::~TFrmBaseSearch()
 {
     FormDestroy();
     // The grid lets go of the query before the query goes.
-    DBGridSkarbTblSearch->setModel(nullptr);
-    GridModel->setDataSource(nullptr);
+    DBGridSkarbTblSearch->setDataSource(nullptr);
 }
 
 void TFrmBaseSearch::FormCreate()

@@ -9,12 +9,15 @@
 #include <functional>
 
 class QComboBox;
-class QTableView;
 class SearchQuery;
 class TEyes;
 class TfcImageBtn;
 class TfcImageForm;
-class TwwIncrementalSearch;
+
+namespace ui {
+class DBGrid;
+class IncrementalSearchEdit;
+}
 
 namespace data {
 class Connection;
@@ -74,9 +77,9 @@ public:
     SearchQuery* QrySearch;
     data::DataSource* DSSearch;
     data::DataSetTableModel* GridModel;
-    QTableView* DBGridSkarbTblSearch;
+    ui::DBGrid* DBGridSkarbTblSearch;
     QComboBox* ComboBoxSearchField;
-    TwwIncrementalSearch* wwIncrementalSearch;
+    ui::IncrementalSearchEdit* wwIncrementalSearch;
     TfcImageBtn* fcImageBtnSave;
     TfcImageBtn* fcImageBtnCancel;
     TfcImageBtn* fcImageBtnClose;

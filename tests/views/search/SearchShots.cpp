@@ -3,7 +3,6 @@
 // under way; and the story search, the window as the user first sees it.
 //   views_search_shots DATABASE OUTPUT-FOLDER [TEXT]   (run under xvfb-run)
 #include "views/search/BaseSearchFrm.h"
-#include "views/search/IncrementalSearch.h"
 #include "views/search/SearchQuery.h"
 
 #include "core/datamodule/DMSkarb.h"
@@ -11,12 +10,13 @@
 #include "platform/data/DataSetTableModel.h"
 #include "platform/system/IniFile.h"
 #include "platform/widgets/ApplicationObject.h"
+#include "platform/widgets/dbcontrols/DBGrid.h"
+#include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QScreen>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 

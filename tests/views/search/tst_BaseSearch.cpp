@@ -1,17 +1,17 @@
 #include "views/search/BaseSearchFrm.h"
-#include "views/search/IncrementalSearch.h"
 #include "views/search/SearchQuery.h"
 
 #include "platform/data/DataSetTableModel.h"
 #include "platform/report/Export.h"
 #include "platform/widgets/Eyes.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/dbcontrols/DBGrid.h"
+#include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 #include "tests/core/datamodule/DataModuleFixture.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -175,7 +175,7 @@ private slots:
         form.SetSearchSQL(QStringLiteral("select VERLAG, TITEL, OWNER from serien order by 1"), 1);
         form.open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTableView& grid = *form.DBGridSkarbTblSearch;
+        ui::DBGrid& grid = *form.DBGridSkarbTblSearch;
         const QRect cell = grid.visualRect(form.GridModel->index(2, 0));
         if (doubleClick) {
             // A real double click: the first press, then the double click.
@@ -245,13 +245,14 @@ private slots:
         form.SetSearchSQL(QStringLiteral("select TITEL, VERLAG from serien order by 1"), 0);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        TwwIncrementalSearch& edit = *form.wwIncrementalSearch;
+        ui::IncrementalSearchEdit& edit = *form.wwIncrementalSearch;
         QCOMPARE(edit.searchDelay(), 500);
-        QSignalSpy after(&edit, &TwwIncrementalSearch::afterSearch);
+        QVERIFY(edit.isCaseInsensitive());
+        QSignalSpy searched(&edit, &ui::IncrementalSearchEdit::searched);
         QTest::keyClicks(&edit, QStringLiteral("bor"));
         QVERIFY(edit.isSearchPending());
-        QVERIFY(after.wait(2000));
-        QCOMPARE(after.takeFirst().at(0).toBool(), true);
+        QVERIFY(searched.wait(2000));
+        QCOMPARE(searched.takeFirst().at(0).toBool(), true);
         QCOMPARE(form.QrySearch->fieldByName(QStringLiteral("TITEL")).asString(), QStringLiteral("Border Town"));
         QCOMPARE(edit.text(), QStringLiteral("border Town"));
         QCOMPARE(edit.selectedText(), QStringLiteral("der Town"));
