@@ -5,6 +5,7 @@
 // against the whole result read bare. Prints "ratio <name> <value> goal <goal>".
 //   bench_search [--issues N] [--stories-per-issue N] [--database existing.fdb] [--runs N]
 #include "bench/generator/CollectionGenerator.h"
+#include "bench/generator/Timing.h"
 #include "core/schema/CollectionDatabase.h"
 #include "mainwin/find/SearchStatements.h"
 #include "platform/data/Connection.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,28 +25,8 @@
 
 namespace {
 
-double seconds(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, seconds(work));
-    return best;
-}
-
-void ratio(const char* name, double ours, double raw, const char* goal)
-{
-    std::printf("%-34s ours %9.3f ms  raw %9.3f ms\n", name, ours * 1000.0, raw * 1000.0);
-    std::printf("ratio %s %.2f goal %s\n", name, ours / raw, goal);
-    std::fflush(stdout);
-}
+using bench::bestOf;
+using bench::seconds;
 
 struct Search {
     const char* name;
@@ -151,9 +131,9 @@ int main(int argc, char* argv[])
                              rawRows);
             std::printf("%s: %d rows, %d of them read when the window first shows\n", search.name, rawRows,
                         onFirstScreen);
-            ratio(search.name, oursAll, rawAll, "1.30");
+            bench::printRatio(search.name, oursAll, rawAll, "1.30");
             const QByteArray firstName = QByteArray(search.name) + "_first_rows";
-            ratio(firstName.constData(), firstPage, rawAll, "1.00");
+            bench::printRatio(firstName.constData(), firstPage, rawAll, "1.00");
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
