@@ -38,7 +38,7 @@ AfterSearchRule ChooseAfterSearchRule(FindPage page, bool extendedDown, bool mem
     return AfterSearchRule::None;
 }
 
-void RecordSearch::AfterSearch(bool matchFound)
+bool RecordSearch::AfterSearch(bool matchFound)
 {
     const FindPage page = m_host.currentPage();
     const AfterSearchRule rule = ChooseAfterSearchRule(page, m_host.extendedSearchDown(), m_host.memoSearchDown());
@@ -46,12 +46,13 @@ void RecordSearch::AfterSearch(bool matchFound)
         // The search replaces the step: its text goes into the edit, and the step ends here.
         m_host.setSearchText(run(rule, m_host.searchText()));
         m_host.refreshRecordDisplays();
-        return;
+        return true;
     }
     if (!matchFound)
-        return;
+        return false;
     followMatch(page);
     m_host.refreshRecordDisplays();
+    return false;
 }
 
 void RecordSearch::followMatch(FindPage page)

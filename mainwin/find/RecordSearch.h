@@ -27,8 +27,9 @@ class RecordSearch {
 public:
     RecordSearch(TDMSkarb& dm, FindHost& host) : m_dm(dm), m_host(host) {}
 
-    // Follows a search step of the edit.
-    void AfterSearch(bool matchFound);
+    // Follows a search step of the edit. True when a search through the result
+    // grid took the step's place (the edit's step ends then, silently).
+    bool AfterSearch(bool matchFound);
 
     // Each shows the grid for the typed text on the pages it serves, moves the
     // page's table to the row taken over and returns the text for the edit:

@@ -168,7 +168,7 @@ private slots:
         host.text = QStringLiteral("cLev");
         RecordSearch search(dm, host);
         QVERIFY(dm.TblSerien->locate(QStringLiteral("TITEL"), QStringLiteral("Akim")));
-        search.AfterSearch(true);
+        QVERIFY(search.AfterSearch(true));
         QCOMPARE(host.gridsShown, 1);
         QCOMPARE(host.shownTitles, QStringList({"Clever"}));
         QCOMPARE(host.text, QStringLiteral("cLev"));
@@ -212,7 +212,7 @@ private slots:
         FindTestHost host;
         host.page = FindPage(page);
         RecordSearch search(dm, host);
-        search.AfterSearch(true);
+        QVERIFY(!search.AfterSearch(true));
         data::Table& table = PageTable(dm, FindPage(page));
         QTEST(table.fieldByName(field).asString(), "expected");
         if (FindPage(page) == FindPage::Hefte) {
