@@ -31,7 +31,7 @@ using bench::seconds;
 struct Search {
     const char* name;
     SearchKind kind;
-    FindPage page;
+    Page page;
     QString typed;
 };
 
@@ -82,9 +82,9 @@ int main(int argc, char* argv[])
         fb::Attachment raw = fb::Attachment::attach(params);
 
         const Search searches[] = {
-            {"extended_story_search", SearchKind::Extended, FindPage::Geschichten, QStringLiteral("micky")},
-            {"memo_story_search", SearchKind::Memo, FindPage::Geschichten, QStringLiteral("aus heft 2")},
-            {"memo_issue_search", SearchKind::Memo, FindPage::Hefte, QStringLiteral("heft 2")},
+            {"extended_story_search", SearchKind::Extended, Page::Geschichten, QStringLiteral("micky")},
+            {"memo_story_search", SearchKind::Memo, Page::Geschichten, QStringLiteral("aus heft 2")},
+            {"memo_issue_search", SearchKind::Memo, Page::Hefte, QStringLiteral("heft 2")},
         };
         for (const Search& search : searches) {
             const SearchStatement statement = *BuildSearchStatement(search.kind, search.page, search.typed);

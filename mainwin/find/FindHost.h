@@ -14,7 +14,7 @@ class FindHost {
 public:
     virtual ~FindHost() = default;
 
-    virtual FindPage currentPage() const = 0;
+    virtual Page currentPage() const = 0;
     // The switch of the extended search (title and subtitle, names) and that of the memo search.
     virtual bool extendedSearchDown() const = 0;
     virtual bool memoSearchDown() const = 0;

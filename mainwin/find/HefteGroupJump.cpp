@@ -22,7 +22,7 @@ bool sameValues(const QVariantList& a, const QVariantList& b)
 
 void HefteGroupJump::JumpHefteGroup(int button, bool filterOn)
 {
-    if (m_host.currentPage() != FindPage::Hefte || (button != NextGroup && button != PriorGroup))
+    if (m_host.currentPage() != Page::Hefte || (button != NextGroup && button != PriorGroup))
         return;
     const bool forward = button == NextGroup;
     data::Table& issues = *m_dm.TblHefte;

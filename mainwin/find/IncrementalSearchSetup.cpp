@@ -18,25 +18,25 @@ void openWhenClosed(data::DataSet& dataSet)
 
 } // namespace
 
-QString ExtendedSearchHint(FindPage page)
+QString ExtendedSearchHint(Page page)
 {
     switch (page) {
-    case FindPage::Serien:
-    case FindPage::Hefte:
-    case FindPage::Geschichten: return kHintHead + QStringLiteral("im Titel und im Untertitel gesucht.");
-    case FindPage::Kuenstler: return kHintHead + QStringLiteral("im Namen und im Künstlernamen gesucht.");
-    case FindPage::Helden: return kHintHead + QStringLiteral("im Namen gesucht.");
-    case FindPage::Zubehoer: return kHintHead + QStringLiteral("in der Bezeichnung gesucht.");
+    case Page::Serien:
+    case Page::Hefte:
+    case Page::Geschichten: return kHintHead + QStringLiteral("im Titel und im Untertitel gesucht.");
+    case Page::Kuenstler: return kHintHead + QStringLiteral("im Namen und im Künstlernamen gesucht.");
+    case Page::Helden: return kHintHead + QStringLiteral("im Namen gesucht.");
+    case Page::Zubehoer: return kHintHead + QStringLiteral("in der Bezeichnung gesucht.");
     }
     return QString();
 }
 
-QString IncrementalSearchField(FindPage page)
+QString IncrementalSearchField(Page page)
 {
     switch (page) {
-    case FindPage::Kuenstler: return QStringLiteral("NACHNAME");
-    case FindPage::Helden: return QStringLiteral("NAME");
-    case FindPage::Zubehoer: return QStringLiteral("BEZEICHNUNG");
+    case Page::Kuenstler: return QStringLiteral("NACHNAME");
+    case Page::Helden: return QStringLiteral("NAME");
+    case Page::Zubehoer: return QStringLiteral("BEZEICHNUNG");
     default: return QStringLiteral("TITEL");
     }
 }
@@ -49,14 +49,14 @@ QString MemoSearchHint()
 IncrementalSearchSetup SetupIncrementalSearch(TDMSkarb& dm, const QString& tableName)
 {
     const QString table = tableName.trimmed().toUpper();
-    const std::optional<FindPage> page = PageOfTable(table);
-    if (!page)
+    Page page;
+    if (!pageOfTable(table, page))
         throw std::invalid_argument("SetupIncrementalSearch: a table without a page");
     IncrementalSearchSetup setup;
-    setup.page = *page;
-    setup.extendedSearchHint = ExtendedSearchHint(*page);
-    setup.searchField = IncrementalSearchField(*page);
-    if (IsTitlePage(*page)) {
+    setup.page = page;
+    setup.extendedSearchHint = ExtendedSearchHint(page);
+    setup.searchField = IncrementalSearchField(page);
+    if (IsTitlePage(page)) {
         openWhenClosed(*dm.SDS_SearchIncTitel);
         setup.source = dm.DSBDECDS_SearchIncTitel;
         setup.hint = QStringLiteral("Suche Serientitel");
@@ -64,13 +64,13 @@ IncrementalSearchSetup SetupIncrementalSearch(TDMSkarb& dm, const QString& table
     }
     // The name is a table of the data module; checked all the same, since it goes into SQL text.
     const QString& name = fb::catalogue::checkedName(table);
-    switch (*page) {
-    case FindPage::Kuenstler:
+    switch (page) {
+    case Page::Kuenstler:
         dm.SDS_KHZ_Search->setCommandText(
             QStringLiteral("select NACHNAME from kuenstler group by nachname order by NACHNAME collate pxw_intl850"));
         setup.hint = QStringLiteral("Suche Name");
         break;
-    case FindPage::Helden:
+    case Page::Helden:
         dm.SDS_KHZ_Search->setCommandText(QStringLiteral("select Distinct(NAME) from ") + name
                                           + QStringLiteral(" order by NAME"));
         setup.hint = QStringLiteral("Suche Name");

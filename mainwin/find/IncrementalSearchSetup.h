@@ -18,7 +18,7 @@ class DataSource;
 // list it runs over (the series titles, or the names of the page's table),
 // the field, the edit's hint and the hint of the extended-search switch.
 struct IncrementalSearchSetup {
-    FindPage page = FindPage::Serien;
+    Page page = Page::Serien;
     data::DataSource* source = nullptr;
     QString searchField;
     QString hint;
@@ -30,9 +30,9 @@ struct IncrementalSearchSetup {
 // clears its edit and binds it to the source.
 IncrementalSearchSetup SetupIncrementalSearch(TDMSkarb& dm, const QString& tableName);
 // The field the edit searches on a page: TITEL of the title list, else the page's name field.
-QString IncrementalSearchField(FindPage page);
+QString IncrementalSearchField(Page page);
 // The extended-search switch's hint on a page.
-QString ExtendedSearchHint(FindPage page);
+QString ExtendedSearchHint(Page page);
 // The memo-search switch's hint, set once.
 QString MemoSearchHint();
 

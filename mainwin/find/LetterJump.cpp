@@ -11,15 +11,15 @@ struct LetterRule {
     bool controlsOff;
 };
 
-LetterRule ruleOf(FindPage page)
+LetterRule ruleOf(Page page)
 {
     switch (page) {
-    case FindPage::Serien: return {QStringLiteral("Titel"), QStringLiteral("TITEL;VON"), false, true};
-    case FindPage::Hefte: return {QStringLiteral("SERIENTITEL"), QStringLiteral("SERIENTITEL;ERSCHEINUNGSDATUM"), false, false};
-    case FindPage::Geschichten: return {QStringLiteral("SERIENTITEL"), QString(), true, false};
-    case FindPage::Kuenstler: return {QStringLiteral("NachName"), QStringLiteral("Owner;NachName"), true, true};
-    case FindPage::Helden: return {QStringLiteral("NAME"), QString(), true, false};
-    case FindPage::Zubehoer: return {QStringLiteral("BEZEICHNUNG"), QString(), true, false};
+    case Page::Serien: return {QStringLiteral("Titel"), QStringLiteral("TITEL;VON"), false, true};
+    case Page::Hefte: return {QStringLiteral("SERIENTITEL"), QStringLiteral("SERIENTITEL;ERSCHEINUNGSDATUM"), false, false};
+    case Page::Geschichten: return {QStringLiteral("SERIENTITEL"), QString(), true, false};
+    case Page::Kuenstler: return {QStringLiteral("NachName"), QStringLiteral("Owner;NachName"), true, true};
+    case Page::Helden: return {QStringLiteral("NAME"), QString(), true, false};
+    case Page::Zubehoer: return {QStringLiteral("BEZEICHNUNG"), QString(), true, false};
     }
     return {};
 }
@@ -85,8 +85,8 @@ bool LetterJump(TDMSkarb& dm, FindHost& host, int selectedButton)
     if (selectedButton < 0 || selectedButton >= 26)
         return false;
     const QChar letter(u'A' + selectedButton);
-    const FindPage page = host.currentPage();
-    data::Table& table = PageTable(dm, page);
+    const Page page = host.currentPage();
+    data::Table& table = *pageTable(dm, page);
     if (!table.isActive())
         return false;
     const LetterRule rule = ruleOf(page);

@@ -14,14 +14,14 @@ namespace {
 
 const QString kIssueIndex = QStringLiteral("HEFTE_SERIE_ED_V_UT_NR_AUSG");
 
-bool isOtherPage(FindPage page)
+bool isOtherPage(Page page)
 {
     return !IsTitlePage(page);
 }
 
 } // namespace
 
-AfterSearchRule ChooseAfterSearchRule(FindPage page, bool extendedDown, bool memoDown)
+AfterSearchRule ChooseAfterSearchRule(Page page, bool extendedDown, bool memoDown)
 {
     if (IsTitlePage(page) && extendedDown)
         return AfterSearchRule::ExtendedTitleSearch;
@@ -29,18 +29,18 @@ AfterSearchRule ChooseAfterSearchRule(FindPage page, bool extendedDown, bool mem
         return AfterSearchRule::MemoSearchSerien;
     if (memoDown && isOtherPage(page))
         return AfterSearchRule::MemoSearchOther;
-    if (page == FindPage::Kuenstler && extendedDown)
+    if (page == Page::Kuenstler && extendedDown)
         return AfterSearchRule::ExtendedKuenstlerSearch;
-    if (page == FindPage::Zubehoer && extendedDown)
+    if (page == Page::Zubehoer && extendedDown)
         return AfterSearchRule::ExtendedZubehoerSearch;
-    if (page == FindPage::Helden && extendedDown)
+    if (page == Page::Helden && extendedDown)
         return AfterSearchRule::ExtendedHeldenSearch;
     return AfterSearchRule::None;
 }
 
 bool RecordSearch::AfterSearch(bool matchFound)
 {
-    const FindPage page = m_host.currentPage();
+    const Page page = m_host.currentPage();
     const AfterSearchRule rule = ChooseAfterSearchRule(page, m_host.extendedSearchDown(), m_host.memoSearchDown());
     if (rule != AfterSearchRule::None) {
         // The search replaces the step: its text goes into the edit, and the step ends here.
@@ -55,7 +55,7 @@ bool RecordSearch::AfterSearch(bool matchFound)
     return false;
 }
 
-void RecordSearch::followMatch(FindPage page)
+void RecordSearch::followMatch(Page page)
 {
     data::LocateOptions likeTyped;
     likeTyped.caseInsensitive = true;
@@ -63,10 +63,10 @@ void RecordSearch::followMatch(FindPage page)
     if (IsTitlePage(page)) {
         const QString title = m_dm.SDS_SearchIncTitel->fieldByName(QStringLiteral("TITEL")).asString();
         switch (page) {
-        case FindPage::Serien:
+        case Page::Serien:
             m_dm.TblSerien->locate(QStringLiteral("OWNER;TITEL"), QVariantList{CurrentOwner, title}, likeTyped);
             break;
-        case FindPage::Hefte: {
+        case Page::Hefte: {
             // The nearest issue of the owner's series of that title. The issues' key index
             // begins with owner and title, so it finds the issue a title index would.
             data::Table& issues = *m_dm.TblHefte;
@@ -85,16 +85,16 @@ void RecordSearch::followMatch(FindPage page)
         return;
     }
     // The name list's table and field; the value is found whole, in any case, for any owner.
-    const std::optional<FindPage> listPage = PageOfTable(GetSQLTableName(m_dm.SDS_KHZ_Search->commandText()));
-    if (!listPage || IsTitlePage(*listPage))
+    Page listPage;
+    if (!pageOfTable(GetSQLTableName(m_dm.SDS_KHZ_Search->commandText()), listPage) || IsTitlePage(listPage))
         return;
     data::CachedDataSet& names = *m_dm.SDS_KHZ_Search;
     if (!names.isActive() || names.isEmpty())
         return;
-    const QString field = IncrementalSearchField(*listPage);
+    const QString field = IncrementalSearchField(listPage);
     data::LocateOptions anyCase;
     anyCase.caseInsensitive = true;
-    PageTable(m_dm, *listPage).locate(field, names.fieldByName(field).value(), anyCase);
+    pageTable(m_dm, listPage)->locate(field, names.fieldByName(field).value(), anyCase);
 }
 
 QString RecordSearch::run(AfterSearchRule rule, const QString& typed)
@@ -123,17 +123,17 @@ QString RecordSearch::MemoSearchSerien(const QString& typed)
 
 QString RecordSearch::ExtendedKuenstlerSearch(const QString& typed)
 {
-    return m_host.currentPage() == FindPage::Kuenstler ? runSearch(SearchKind::Extended, typed) : typed;
+    return m_host.currentPage() == Page::Kuenstler ? runSearch(SearchKind::Extended, typed) : typed;
 }
 
 QString RecordSearch::ExtendedZubehoerSearch(const QString& typed)
 {
-    return m_host.currentPage() == FindPage::Zubehoer ? runSearch(SearchKind::Extended, typed) : typed;
+    return m_host.currentPage() == Page::Zubehoer ? runSearch(SearchKind::Extended, typed) : typed;
 }
 
 QString RecordSearch::ExtendedHeldenSearch(const QString& typed)
 {
-    return m_host.currentPage() == FindPage::Helden ? runSearch(SearchKind::Extended, typed) : typed;
+    return m_host.currentPage() == Page::Helden ? runSearch(SearchKind::Extended, typed) : typed;
 }
 
 QString RecordSearch::MemoSearchOther(const QString& typed)
@@ -143,7 +143,7 @@ QString RecordSearch::MemoSearchOther(const QString& typed)
 
 QString RecordSearch::runSearch(SearchKind kind, const QString& typed)
 {
-    const FindPage page = m_host.currentPage();
+    const Page page = m_host.currentPage();
     QString result = typed;
     const std::optional<SearchStatement> statement = BuildSearchStatement(kind, page, typed);
     if (!statement)
@@ -154,7 +154,7 @@ QString RecordSearch::runSearch(SearchKind kind, const QString& typed)
         form->SetSearchSQL(statement->sql, 0, statement->params);
         if (m_host.runSearchForm(*form)) {
             SearchQuery& row = *form->QrySearch;
-            data::Table& table = PageTable(m_dm, page);
+            data::Table& table = *pageTable(m_dm, page);
             QVariantList keys;
             for (const QString& name : SplitKeyFields(statement->locateFields))
                 keys.append(row.fieldByName(name).value());

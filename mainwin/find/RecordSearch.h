@@ -18,7 +18,7 @@ enum class AfterSearchRule {
     ExtendedZubehoerSearch,
     ExtendedHeldenSearch,
 };
-AfterSearchRule ChooseAfterSearchRule(FindPage page, bool extendedDown, bool memoDown);
+AfterSearchRule ChooseAfterSearchRule(Page page, bool extendedDown, bool memoDown);
 
 // Finding a record from the incremental search edit: after each search step
 // either the extended or memo search of the page runs through the result
@@ -45,7 +45,7 @@ public:
 private:
     QString runSearch(SearchKind kind, const QString& typed);
     QString run(AfterSearchRule rule, const QString& typed);
-    void followMatch(FindPage page);
+    void followMatch(Page page);
 
     TDMSkarb& m_dm;
     FindHost& m_host;

@@ -41,25 +41,25 @@ SearchStatement fromRow(const QString& sql, const QString& key, const QString& r
     return {sql, {}, key, result, false};
 }
 
-std::optional<SearchStatement> extended(FindPage page)
+std::optional<SearchStatement> extended(Page page)
 {
     const QString titles = U(QStringLiteral("titel")) + QStringLiteral(" like ") + P + QStringLiteral(" or ")
         + U(QStringLiteral("serienuntertitel")) + QStringLiteral(" like ") + P + kOrder;
     const QString seriesTitles = U(QStringLiteral("serientitel")) + QStringLiteral(" like ") + P + QStringLiteral(" or ")
         + U(QStringLiteral("serienuntertitel")) + QStringLiteral(" like ") + P + kOrder;
     switch (page) {
-    case FindPage::Serien: return fromTable(kSeriesSelect + titles, kSeriesKey, QStringLiteral("TITEL"));
-    case FindPage::Hefte: return fromTable(kIssueSelect + seriesTitles, kIssueKey, QStringLiteral("SERIENTITEL"));
-    case FindPage::Geschichten: return fromTable(kStorySelect + seriesTitles, kStoryKey, QStringLiteral("SERIENTITEL"));
-    case FindPage::Kuenstler:
+    case Page::Serien: return fromTable(kSeriesSelect + titles, kSeriesKey, QStringLiteral("TITEL"));
+    case Page::Hefte: return fromTable(kIssueSelect + seriesTitles, kIssueKey, QStringLiteral("SERIENTITEL"));
+    case Page::Geschichten: return fromTable(kStorySelect + seriesTitles, kStoryKey, QStringLiteral("SERIENTITEL"));
+    case Page::Kuenstler:
         return fromRow(kArtistSelect + U(QStringLiteral("Nachname")) + QStringLiteral(" like ") + P + QStringLiteral(" or ")
                            + U(QStringLiteral("kuenstlername")) + QStringLiteral(" like ") + P + kOrder,
                        kArtistKey, QStringLiteral("NachName"));
-    case FindPage::Zubehoer:
+    case Page::Zubehoer:
         return fromRow(QStringLiteral("select Bezeichnung,kategorie,Owner from zubehoer  where ")
                            + U(QStringLiteral("bezeichnung")) + QStringLiteral(" like ") + P + kOrder,
                        QStringLiteral("owner;bezeichnung;Kategorie"), QStringLiteral("bezeichnung"));
-    case FindPage::Helden:
+    case Page::Helden:
         return fromRow(QStringLiteral("select Name,Owner from helden  where ") + U(QStringLiteral("name"))
                            + QStringLiteral(" like ") + P + kOrder,
                        QStringLiteral("owner;name"), QStringLiteral("name"));
@@ -67,29 +67,29 @@ std::optional<SearchStatement> extended(FindPage page)
     return std::nullopt;
 }
 
-std::optional<SearchStatement> memo(FindPage page)
+std::optional<SearchStatement> memo(Page page)
 {
     const QString containing = QStringLiteral(" containing ") + Q;
     switch (page) {
-    case FindPage::Serien:
+    case Page::Serien:
         return fromTable(kSeriesSelect + QStringLiteral("besonderheiten") + containing + QStringLiteral(" or querverweise")
                              + containing + kOrder,
                          kSeriesKey, QStringLiteral("TITEL"));
-    case FindPage::Hefte:
+    case Page::Hefte:
         return fromTable(kIssueSelect + QStringLiteral("besonderheiten") + containing + kOrder, kIssueKey,
                          QStringLiteral("SERIENTITEL"));
-    case FindPage::Geschichten:
+    case Page::Geschichten:
         return fromTable(kStorySelect + QStringLiteral("bemerkung") + containing + kOrder, kStoryKey,
                          QStringLiteral("SERIENTITEL"));
-    case FindPage::Kuenstler:
+    case Page::Kuenstler:
         return fromRow(kArtistSelect + QStringLiteral("werdegang") + containing + QStringLiteral(" or bibliographie")
                            + containing + kOrder,
                        kArtistKey, QStringLiteral("NachName"));
-    case FindPage::Zubehoer:
+    case Page::Zubehoer:
         return fromRow(QStringLiteral("select BEZEICHNUNG,KATEGORIE,OWNER from zubehoer  where besonderheiten") + containing
                            + kOrder,
                        QStringLiteral("OWNER;BEZEICHNUNG;KATEGORIE"), QStringLiteral("BEZEICHNUNG"));
-    case FindPage::Helden:
+    case Page::Helden:
         return fromRow(QStringLiteral("select Name,OWNER from helden  where bemerkungen") + containing
                            + QStringLiteral(" or querverweis") + containing + kOrder,
                        QStringLiteral("OWNER;Name"), QStringLiteral("Name"));
@@ -110,7 +110,7 @@ QString AnsiUpperCase(const QString& text)
     return upper;
 }
 
-std::optional<SearchStatement> BuildSearchStatement(SearchKind kind, FindPage page, const QString& typed)
+std::optional<SearchStatement> BuildSearchStatement(SearchKind kind, Page page, const QString& typed)
 {
     std::optional<SearchStatement> statement = kind == SearchKind::Extended ? extended(page) : memo(page);
     if (!statement)

@@ -25,7 +25,7 @@ struct SearchStatement {
 
 // The search of that kind on that page for the text as typed (it is
 // upper-cased here); nothing on a page the search does not serve.
-std::optional<SearchStatement> BuildSearchStatement(SearchKind kind, FindPage page, const QString& typed);
+std::optional<SearchStatement> BuildSearchStatement(SearchKind kind, Page page, const QString& typed);
 
 // Upper case character by character, as the Windows-1252 text of the
 // database knows it: "ß" stays, and so does a character whose upper case

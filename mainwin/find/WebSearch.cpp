@@ -60,39 +60,39 @@ QString EncodeQueryText(const QString& text)
     return encoded;
 }
 
-QString WebSearchQuery(TDMSkarb& dm, FindPage page)
+QString WebSearchQuery(TDMSkarb& dm, Page page)
 {
     QStringList parts;
     switch (page) {
-    case FindPage::Serien: {
+    case Page::Serien: {
         data::Table& series = *dm.TblSerien;
         parts << quotedField(series, "TITEL") << quotedField(series, "SERIENUNTERTITEL")
               << SlashToBlank(quotedField(series, "VERLAG"));
         break;
     }
-    case FindPage::Geschichten:
+    case Page::Geschichten:
         dm.SyncHefte(true);
         [[fallthrough]];
-    case FindPage::Hefte: {
+    case Page::Hefte: {
         data::Table& issues = *dm.TblHefte;
         parts << quotedField(issues, "SERIENTITEL") << quotedField(issues, "SERIENUNTERTITEL")
               << SlashToBlank(quotedField(issues, "VERLAG")) << quotedField(issues, "HEFTTITEL")
               << quotedField(issues, "NRBEZ");
         break;
     }
-    case FindPage::Kuenstler: {
+    case Page::Kuenstler: {
         data::Table& artists = *dm.TblKuenstler;
         parts << quotedField(artists, "VORNAME") << quotedField(artists, "NACHNAME")
               << quotedField(artists, "KUENSTLERNAME");
         break;
     }
-    case FindPage::Zubehoer: {
+    case Page::Zubehoer: {
         data::Table& accessories = *dm.TblZubehoer;
         parts << quotedField(accessories, "BEZEICHNUNG") << quotedField(accessories, "HERSTELLER")
               << quotedField(accessories, "ARTIKELNR") << quotedField(accessories, "SERIENTITEL");
         break;
     }
-    case FindPage::Helden: parts << quotedField(*dm.TblHelden, "NAME"); break;
+    case Page::Helden: parts << quotedField(*dm.TblHelden, "NAME"); break;
     }
     parts << quoted(QStringLiteral("comic"));
     return parts.join(QLatin1Char(' '));

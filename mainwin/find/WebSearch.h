@@ -19,7 +19,7 @@ QString SlashToBlank(const QString& text);
 QString EncodeQueryText(const QString& text);
 // The quoted texts of the current record of the page, ending with 'comic'.
 // On the stories page the story's issue becomes current first.
-QString WebSearchQuery(TDMSkarb& dm, FindPage page);
+QString WebSearchQuery(TDMSkarb& dm, Page page);
 // Opens the address followed by the encoded query; nothing is reported.
 void OpenSearchAddress(FindHost& host, const QString& address, const QString& query);
 // The web search button: the current record of the working page.

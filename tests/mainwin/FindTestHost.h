@@ -13,7 +13,7 @@
 // are set by the test; the result grid is answered by a script.
 class FindTestHost : public FindHost {
 public:
-    FindPage page = FindPage::Serien;
+    Page page = Page::Serien;
     bool extended = false;
     bool memo = false;
     QString text;
@@ -27,7 +27,7 @@ public:
     QStringList shownTitles;
     int gridsShown = 0;
 
-    FindPage currentPage() const override { return page; }
+    Page currentPage() const override { return page; }
     bool extendedSearchDown() const override { return extended; }
     bool memoSearchDown() const override { return memo; }
     QString searchText() const override { return text; }

@@ -40,7 +40,7 @@ private slots:
         QTest::addColumn<bool>("memo");
         QTest::addColumn<int>("rule");
         using R = AfterSearchRule;
-        using P = FindPage;
+        using P = Page;
         QTest::newRow("Serien, no switch") << int(P::Serien) << false << false << int(R::None);
         QTest::newRow("Serien, extended") << int(P::Serien) << true << false << int(R::ExtendedTitleSearch);
         QTest::newRow("Hefte, memo") << int(P::Hefte) << false << true << int(R::MemoSearchSerien);
@@ -61,7 +61,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, extended);
         QFETCH(bool, memo);
-        QTEST(int(ChooseAfterSearchRule(FindPage(page), extended, memo)), "rule");
+        QTEST(int(ChooseAfterSearchRule(Page(page), extended, memo)), "rule");
     }
 
     void searchSwitches()
@@ -190,12 +190,12 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Serien") << int(FindPage::Serien) << "Clever" << "TITEL" << "Clever";
-        QTest::newRow("Hefte: the first issue of the series") << int(FindPage::Hefte) << "Clever" << "HEFTNR" << "1";
-        QTest::newRow("Geschichten") << int(FindPage::Geschichten) << "Clever" << "SERIENTITEL" << "Clever";
-        QTest::newRow("Kuenstler: any case, whole") << int(FindPage::Kuenstler) << "müller" << "NACHNAME" << "Müller";
-        QTest::newRow("Helden") << int(FindPage::Helden) << "Falk" << "NAME" << "Falk";
-        QTest::newRow("Zubehoer") << int(FindPage::Zubehoer) << "Wimpel" << "BEZEICHNUNG" << "Wimpel";
+        QTest::newRow("Serien") << int(Page::Serien) << "Clever" << "TITEL" << "Clever";
+        QTest::newRow("Hefte: the first issue of the series") << int(Page::Hefte) << "Clever" << "HEFTNR" << "1";
+        QTest::newRow("Geschichten") << int(Page::Geschichten) << "Clever" << "SERIENTITEL" << "Clever";
+        QTest::newRow("Kuenstler: any case, whole") << int(Page::Kuenstler) << "müller" << "NACHNAME" << "Müller";
+        QTest::newRow("Helden") << int(Page::Helden) << "Falk" << "NAME" << "Falk";
+        QTest::newRow("Zubehoer") << int(Page::Zubehoer) << "Wimpel" << "BEZEICHNUNG" << "Wimpel";
     }
 
     void matchFollowsEdit()
@@ -204,18 +204,18 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, field);
         TDMSkarb& dm = m_session.dm();
-        const IncrementalSearchSetup setup = SetupIncrementalSearch(dm, PageTable(dm, FindPage(page)).tableName());
+        const IncrementalSearchSetup setup = SetupIncrementalSearch(dm, pageTable(dm, Page(page))->tableName());
         data::LocateOptions options;
         options.caseInsensitive = true;
         options.partialKey = true;
         QVERIFY(setup.source->dataSet()->locate(setup.searchField, value, options));
         FindTestHost host;
-        host.page = FindPage(page);
+        host.page = Page(page);
         RecordSearch search(dm, host);
         QVERIFY(!search.AfterSearch(true));
-        data::Table& table = PageTable(dm, FindPage(page));
+        data::Table& table = *pageTable(dm, Page(page));
         QTEST(table.fieldByName(field).asString(), "expected");
-        if (FindPage(page) == FindPage::Hefte) {
+        if (Page(page) == Page::Hefte) {
             QCOMPARE(text(table, "SERIENTITEL"), QStringLiteral("Clever"));
             QCOMPARE(table.indexName(), QStringLiteral("HEFTE_SERIE_ED_V_UT_NR_AUSG"));
         }
@@ -253,14 +253,14 @@ private slots:
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Serien C") << int(FindPage::Serien) << QChar(u'C') << "TITEL" << "Clever";
+        QTest::newRow("Serien C") << int(Page::Serien) << QChar(u'C') << "TITEL" << "Clever";
         // No own series from Q on but Quick of another owner: the series' letters know no owner.
-        QTest::newRow("Serien Q") << int(FindPage::Serien) << QChar(u'Q') << "TITEL" << "Quick";
-        QTest::newRow("Hefte C") << int(FindPage::Hefte) << QChar(u'C') << "SERIENTITEL" << "Clever";
-        QTest::newRow("Geschichten C") << int(FindPage::Geschichten) << QChar(u'C') << "SERIENTITEL" << "Clever";
+        QTest::newRow("Serien Q") << int(Page::Serien) << QChar(u'Q') << "TITEL" << "Quick";
+        QTest::newRow("Hefte C") << int(Page::Hefte) << QChar(u'C') << "SERIENTITEL" << "Clever";
+        QTest::newRow("Geschichten C") << int(Page::Geschichten) << QChar(u'C') << "SERIENTITEL" << "Clever";
         // No own surname with Q: the next surname after it, of the own owner.
-        QTest::newRow("Kuenstler Q") << int(FindPage::Kuenstler) << QChar(u'Q') << "NACHNAME" << "Roth";
-        QTest::newRow("Kuenstler M") << int(FindPage::Kuenstler) << QChar(u'M') << "NACHNAME" << "Müller";
+        QTest::newRow("Kuenstler Q") << int(Page::Kuenstler) << QChar(u'Q') << "NACHNAME" << "Roth";
+        QTest::newRow("Kuenstler M") << int(Page::Kuenstler) << QChar(u'M') << "NACHNAME" << "Müller";
     }
 
     void letterMoves()
@@ -269,12 +269,12 @@ private slots:
         QFETCH(QChar, letter);
         QFETCH(QString, field);
         TDMSkarb& dm = m_session.dm();
-        data::Table& table = PageTable(dm, FindPage(page));
+        data::Table& table = *pageTable(dm, Page(page));
         table.first();
         const QString indexName = table.indexName();
         const QString indexFields = table.indexFieldNames();
         FindTestHost host;
-        host.page = FindPage(page);
+        host.page = Page(page);
         host.text = QStringLiteral("abc");
         QVERIFY(LetterJump(dm, host, letter.unicode() - u'A'));
         QTEST(table.fieldByName(field).asString(), "expected");
@@ -322,7 +322,7 @@ private slots:
     {
         TDMSkarb& dm = m_session.dm();
         FindTestHost host;
-        host.page = FindPage::Hefte;
+        host.page = Page::Hefte;
         HefteGroupJump jump(dm, host);
         data::Table& issues = *dm.TblHefte;
         QVERIFY(issues.locate(QStringLiteral("SERIENTITEL;HEFTNR"), QVariantList{QStringLiteral("Akim"), 2}));
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(text(issues, "SERIENTITEL"), QStringLiteral("Akim"));
         QCOMPARE(issues.fieldByName(QStringLiteral("HEFTNR")).asInteger(), 1);
         // Other pages leave the jump to the navigator.
-        host.page = FindPage::Serien;
+        host.page = Page::Serien;
         jump.JumpHefteGroup(HefteGroupJump::NextGroup, false);
         QCOMPARE(text(issues, "SERIENTITEL"), QStringLiteral("Akim"));
         QCOMPARE(host.letterUpdates, 2);
@@ -348,7 +348,7 @@ private slots:
     {
         TDMSkarb& dm = m_session.dm();
         FindTestHost host;
-        host.page = FindPage::Hefte;
+        host.page = Page::Hefte;
         HefteGroupJump jump(dm, host);
         data::Table& issues = *dm.TblHefte;
         QVERIFY(issues.locate(QStringLiteral("OWNER;SERIENTITEL;HEFTNR"), QVariantList{QStringLiteral("0002"), QStringLiteral("Quick"), 1}));
@@ -370,7 +370,7 @@ private slots:
     {
         TDMSkarb& dm = m_session.dm();
         FindTestHost host;
-        host.page = FindPage::Hefte;
+        host.page = Page::Hefte;
         HefteGroupJump jump(dm, host);
         data::Table& issues = *dm.TblHefte;
         issues.setFilter(QStringLiteral("OWNER = '0001' AND SERIENTITEL = 'Akim'"));

@@ -34,14 +34,14 @@ void fillCollection(DataModuleFixture& db)
 }
 
 // The routine of the search of that kind on that page.
-QString runFor(RecordSearch& search, SearchKind kind, FindPage page, const QString& typed)
+QString runFor(RecordSearch& search, SearchKind kind, Page page, const QString& typed)
 {
     if (kind == SearchKind::Memo)
         return IsTitlePage(page) ? search.MemoSearchSerien(typed) : search.MemoSearchOther(typed);
     switch (page) {
-    case FindPage::Kuenstler: return search.ExtendedKuenstlerSearch(typed);
-    case FindPage::Zubehoer: return search.ExtendedZubehoerSearch(typed);
-    case FindPage::Helden: return search.ExtendedHeldenSearch(typed);
+    case Page::Kuenstler: return search.ExtendedKuenstlerSearch(typed);
+    case Page::Zubehoer: return search.ExtendedZubehoerSearch(typed);
+    case Page::Helden: return search.ExtendedHeldenSearch(typed);
     default: return search.ExtendedTitleSearch(typed);
     }
 }
@@ -87,18 +87,18 @@ private slots:
         QTest::addColumn<QString>("result");
         const int e = int(SearchKind::Extended);
         const int m = int(SearchKind::Memo);
-        QTest::newRow("extended Serien") << e << int(FindPage::Serien) << "O'Neil's Welt";
-        QTest::newRow("extended Hefte") << e << int(FindPage::Hefte) << "O'Neil's Welt";
-        QTest::newRow("extended Geschichten") << e << int(FindPage::Geschichten) << "O'Neil's Welt";
-        QTest::newRow("extended Kuenstler") << e << int(FindPage::Kuenstler) << "O'Neil";
-        QTest::newRow("extended Zubehoer") << e << int(FindPage::Zubehoer) << "O'Neil-Figur";
-        QTest::newRow("extended Helden") << e << int(FindPage::Helden) << "O'Neil";
-        QTest::newRow("memo Serien") << m << int(FindPage::Serien) << "O'Neil's Welt";
-        QTest::newRow("memo Hefte") << m << int(FindPage::Hefte) << "O'Neil's Welt";
-        QTest::newRow("memo Geschichten") << m << int(FindPage::Geschichten) << "O'Neil's Welt";
-        QTest::newRow("memo Kuenstler") << m << int(FindPage::Kuenstler) << "O'Neil";
-        QTest::newRow("memo Zubehoer") << m << int(FindPage::Zubehoer) << "O'Neil-Figur";
-        QTest::newRow("memo Helden") << m << int(FindPage::Helden) << "O'Neil";
+        QTest::newRow("extended Serien") << e << int(Page::Serien) << "O'Neil's Welt";
+        QTest::newRow("extended Hefte") << e << int(Page::Hefte) << "O'Neil's Welt";
+        QTest::newRow("extended Geschichten") << e << int(Page::Geschichten) << "O'Neil's Welt";
+        QTest::newRow("extended Kuenstler") << e << int(Page::Kuenstler) << "O'Neil";
+        QTest::newRow("extended Zubehoer") << e << int(Page::Zubehoer) << "O'Neil-Figur";
+        QTest::newRow("extended Helden") << e << int(Page::Helden) << "O'Neil";
+        QTest::newRow("memo Serien") << m << int(Page::Serien) << "O'Neil's Welt";
+        QTest::newRow("memo Hefte") << m << int(Page::Hefte) << "O'Neil's Welt";
+        QTest::newRow("memo Geschichten") << m << int(Page::Geschichten) << "O'Neil's Welt";
+        QTest::newRow("memo Kuenstler") << m << int(Page::Kuenstler) << "O'Neil";
+        QTest::newRow("memo Zubehoer") << m << int(Page::Zubehoer) << "O'Neil-Figur";
+        QTest::newRow("memo Helden") << m << int(Page::Helden) << "O'Neil";
     }
 
     void twelveSearches()
@@ -107,7 +107,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, result);
         const QString typed = QStringLiteral("o'neil");
-        const std::optional<SearchStatement> statement = BuildSearchStatement(SearchKind(kind), FindPage(page), typed);
+        const std::optional<SearchStatement> statement = BuildSearchStatement(SearchKind(kind), Page(page), typed);
         QVERIFY(statement);
         QVERIFY2(!statement->sql.contains(u'\''), qPrintable(statement->sql));
         QVERIFY(statement->sql.endsWith(QStringLiteral(" order by 1")));
@@ -116,14 +116,14 @@ private slots:
                  SearchKind(kind) == SearchKind::Extended ? QStringLiteral("%O'NEIL%") : QStringLiteral("O'NEIL"));
 
         FindTestHost host;
-        host.page = FindPage(page);
+        host.page = Page(page);
         host.chooseRow = 0;
         RecordSearch search(m_session.dm(), host);
-        QCOMPARE(runFor(search, SearchKind(kind), FindPage(page), typed), result);
+        QCOMPARE(runFor(search, SearchKind(kind), Page(page), typed), result);
         QCOMPARE(host.gridsShown, 1);
         QCOMPARE(host.shownTitles, QStringList({result}));
         // The page's table stands on the row taken over.
-        data::Table& table = PageTable(m_session.dm(), FindPage(page));
+        data::Table& table = *pageTable(m_session.dm(), Page(page));
         bool onRow = false;
         for (const char* name : {"TITEL", "SERIENTITEL", "NACHNAME", "BEZEICHNUNG", "NAME"})
             if (const data::Field* field = table.findField(QLatin1String(name)))
@@ -135,12 +135,12 @@ private slots:
     void wrongPageShowsNothing()
     {
         FindTestHost host;
-        host.page = FindPage::Kuenstler;
+        host.page = Page::Kuenstler;
         RecordSearch search(m_session.dm(), host);
         QCOMPARE(search.ExtendedTitleSearch(QStringLiteral("o'neil")), QStringLiteral("o'neil"));
         QCOMPARE(search.MemoSearchSerien(QStringLiteral("x")), QStringLiteral("x"));
         QCOMPARE(search.ExtendedHeldenSearch(QStringLiteral("x")), QStringLiteral("x"));
-        host.page = FindPage::Serien;
+        host.page = Page::Serien;
         QCOMPARE(search.MemoSearchOther(QStringLiteral("x")), QStringLiteral("x"));
         QCOMPARE(host.gridsShown, 0);
     }
@@ -149,7 +149,7 @@ private slots:
     void textLongerThanColumn()
     {
         FindTestHost host;
-        host.page = FindPage::Serien;
+        host.page = Page::Serien;
         RecordSearch search(m_session.dm(), host);
         const QString typed(200, u'x');
         QCOMPARE(search.ExtendedTitleSearch(typed), typed);

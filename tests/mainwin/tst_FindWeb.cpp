@@ -63,7 +63,7 @@ private slots:
     // The series Spider-Man with a blank subtitle and the publisher Marvel/Panini.
     void seriesQueryAndAddress()
     {
-        const QString query = WebSearchQuery(m_session.dm(), FindPage::Serien);
+        const QString query = WebSearchQuery(m_session.dm(), Page::Serien);
         QCOMPARE(query, QStringLiteral("'Spider-Man' ' ' 'Marvel Panini' 'comic'"));
         QCOMPARE(EncodeQueryText(query), QStringLiteral("'Spider-Man'+'+'+'Marvel+Panini'+'comic'"));
         FindTestHost host;
@@ -76,21 +76,21 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("query");
-        QTest::newRow("Hefte") << int(FindPage::Hefte)
+        QTest::newRow("Hefte") << int(Page::Hefte)
                                << "'Spider-Man' ' ' 'Marvel Panini' 'Der Geier' '7a' 'comic'";
-        QTest::newRow("Geschichten: the story's issue") << int(FindPage::Geschichten)
+        QTest::newRow("Geschichten: the story's issue") << int(Page::Geschichten)
                                                         << "'Spider-Man' ' ' 'Marvel Panini' 'Der Geier' '7a' 'comic'";
-        QTest::newRow("Kuenstler") << int(FindPage::Kuenstler) << "'Stan' 'Lieber' 'Stan Lee' 'comic'";
+        QTest::newRow("Kuenstler") << int(Page::Kuenstler) << "'Stan' 'Lieber' 'Stan Lee' 'comic'";
         // Only the publisher loses its slashes.
-        QTest::newRow("Zubehoer") << int(FindPage::Zubehoer) << "'Netzwerfer' 'Hasbro/Toys' 'A-12' 'Spider-Man' 'comic'";
-        QTest::newRow("Helden") << int(FindPage::Helden) << "'Peter Parker' 'comic'";
+        QTest::newRow("Zubehoer") << int(Page::Zubehoer) << "'Netzwerfer' 'Hasbro/Toys' 'A-12' 'Spider-Man' 'comic'";
+        QTest::newRow("Helden") << int(Page::Helden) << "'Peter Parker' 'comic'";
     }
 
     void queryPerPage()
     {
         QFETCH(int, page);
         TDMSkarb& dm = m_session.dm();
-        if (FindPage(page) == FindPage::Geschichten) {
+        if (Page(page) == Page::Geschichten) {
             // The issues stand elsewhere; the story brings its own back.
             m_session.db().insertIssue(QStringLiteral("0001"), QStringLiteral("Spider-Man"),
                                        DataModuleFixture::date(1990, 1, 1), 9, QStringLiteral("Standard"),
@@ -99,9 +99,9 @@ private slots:
             dm.TblHefte->last();
             QCOMPARE(dm.TblHefte->fieldByName(QStringLiteral("HEFTNR")).asInteger(), 9);
         }
-        if (FindPage(page) == FindPage::Zubehoer)
+        if (Page(page) == Page::Zubehoer)
             QVERIFY(dm.TblZubehoer->locate(QStringLiteral("BEZEICHNUNG"), QStringLiteral("Netzwerfer")));
-        QTEST(WebSearchQuery(dm, FindPage(page)), "query");
+        QTEST(WebSearchQuery(dm, Page(page)), "query");
     }
 
 private:
