@@ -5,6 +5,7 @@
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
 #include "mainwin/find/MainFinding.h"
+#include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
 
 #include "core/datamodule/DMSkarb.h"
@@ -32,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
