@@ -18,6 +18,8 @@ void fillCollection(DataModuleFixture& db)
         db.insertIssue(QStringLiteral("0001"), title, von, 1);
         db.insertStory(QStringLiteral("0001"), title, von, 1, 1);
     }
+    // A title with a character outside ISO 8859-1.
+    db.insertSeries(QStringLiteral("0001"), QStringLiteral("Comics für 5 €"), von);
     db.exec(QStringLiteral("UPDATE SERIEN SET QUERVERWEISE = 'siehe o''Neil' WHERE TITEL = ?"), {QStringLiteral("O'Neil's Welt")});
     db.exec(QStringLiteral("UPDATE HEFTE SET BESONDERHEITEN = 'mit O''NEIL' WHERE SERIENTITEL = ?"), {QStringLiteral("O'Neil's Welt")});
     db.exec(QStringLiteral("UPDATE GESCHICHTEN SET BEMERKUNG = 'von o''neil' WHERE SERIENTITEL = ?"), {QStringLiteral("O'Neil's Welt")});
@@ -143,6 +145,19 @@ private slots:
         host.page = Page::Serien;
         QCOMPARE(search.MemoSearchOther(QStringLiteral("x")), QStringLiteral("x"));
         QCOMPARE(host.gridsShown, 0);
+    }
+
+    // "€" in the typed text and in the titles: found, and no error of the
+    // case conversion.
+    void euroInTitle()
+    {
+        FindTestHost host;
+        host.page = Page::Serien;
+        host.chooseRow = 0;
+        RecordSearch search(m_session.dm(), host);
+        QCOMPARE(search.ExtendedTitleSearch(QStringLiteral("5 €")), QStringLiteral("Comics für 5 €"));
+        QCOMPARE(host.shownTitles, QStringList({QStringLiteral("Comics für 5 €")}));
+        QCOMPARE(m_session.dm().TblSerien->fieldByName(QStringLiteral("TITEL")).asString(), QStringLiteral("Comics für 5 €"));
     }
 
     // Longer than any title: an empty list, no error about the column's length.
