@@ -70,7 +70,10 @@ TMainFinding::TMainFinding(TFrmMain& window) : QObject(&window), m_window(window
     wwIncrementalSearchHeftNr->setSearchField(QStringLiteral("NRBEZ"));
     wwIncrementalSearchHeftNr->setSearchDelay(500);
     wwIncrementalSearchHeftNr->setToolTip(QStringLiteral("Suche Heftnummer"));
-    wwIncrementalSearchHeftNr->setStyleSheet(editStyle());
+    // Coloured through its palette (its base shows whether it can be used), so no style sheet here.
+    QPalette numberColours = wwIncrementalSearchHeftNr->palette();
+    numberColours.setColor(QPalette::Text, QColor(0xff, 0xd6, 0x30));
+    wwIncrementalSearchHeftNr->setPalette(numberColours);
     wwIncrementalSearchHeftNr->onCustomSearch = [](ui::IncrementalSearchEdit&, data::DataSet& lookupTable,
                                                    const QString& searchField, const QString& searchValue,
                                                    bool& performLookup) {
