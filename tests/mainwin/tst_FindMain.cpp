@@ -13,6 +13,8 @@
 #include "platform/data/DataSetTableModel.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QButtonGroup>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +62,16 @@ void takeFirstRowWhenShown(QString *shownSql)
     });
     timer->start();
 }
+
+// Takes the addresses the desktop would open in its browser.
+class AddressCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -167,6 +179,24 @@ private slots:
         QCOMPARE(session.dm->TblSerien->fieldByName(QStringLiteral("TITEL")).asString(), QStringLiteral("Yps"));
         main.alphaGroup->button(int(u'O' - u'A'))->click();
         QCOMPARE(session.dm->TblSerien->fieldByName(QStringLiteral("TITEL")).asString(), QStringLiteral("O'Neil's Welt"));
+    }
+
+    // The window's web button asks the browser for the current series, encoded.
+    void webButton()
+    {
+        MainWindowSession session;
+        fill(session.db);
+        TFrmMain &main = session.start();
+        QVERIFY(main.GotoPage(Page::Serien));
+        QVERIFY(session.dm->TblSerien->locate(QStringLiteral("TITEL"), QStringLiteral("O'Neil's Welt")));
+        AddressCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        main.fcBtnWWW->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.opened.size(), 1);
+        const QString address = QString::fromLatin1(catcher.opened.first().toEncoded());
+        QVERIFY2(address.contains(QStringLiteral("'O'Neil's+Welt'")), qPrintable(address));
+        QVERIFY2(!address.contains(u' '), qPrintable(address));
     }
 
     // Typed into the window's edit with the extended switch down: the result
