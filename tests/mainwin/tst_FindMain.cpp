@@ -181,6 +181,24 @@ private slots:
         QCOMPARE(session.dm->TblSerien->fieldByName(QStringLiteral("TITEL")).asString(), QStringLiteral("O'Neil's Welt"));
     }
 
+    // The window's group actions on the issues page go to the first issue of
+    // the next or the prior series.
+    void groupActions()
+    {
+        MainWindowSession session;
+        fill(session.db);
+        session.db.insertIssue(QStringLiteral("0001"), QStringLiteral("Asterix"), kVon, 2);
+        TFrmMain &main = session.start();
+        QVERIFY(main.GotoPage(Page::Hefte));
+        data::Table &issues = *session.dm->TblHefte;
+        QVERIFY(issues.locate(QStringLiteral("SERIENTITEL;HEFTNR"), QVariantList{QStringLiteral("Asterix"), 2}));
+        main.DataSetNextGroup->trigger();
+        QCOMPARE(issues.fieldByName(QStringLiteral("SERIENTITEL")).asString(), QStringLiteral("O'Neil's Welt"));
+        main.DataSetPriorGroup->trigger();
+        QCOMPARE(issues.fieldByName(QStringLiteral("SERIENTITEL")).asString(), QStringLiteral("Asterix"));
+        QCOMPARE(issues.fieldByName(QStringLiteral("HEFTNR")).asInteger(), 1);
+    }
+
     // The window's web button asks the browser for the current series, encoded.
     void webButton()
     {
