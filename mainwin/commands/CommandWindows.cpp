@@ -4,25 +4,25 @@
 #include "mainwin/commands/DatabaseProperties.h"
 
 #include "core/datamodule/DMSkarb.h"
-#include "core/util/UiHelpers.h"
 #include "views/report/PrintOptions.h"
 #include "views/reports/PRNStatistik.h"
+#include "views/table/SkarbTblView.h"
+#include "views/tree/SkarbDBTreeView.h"
 
 bool ProgramWindows::ShowPrintOptions(data::DataSet *dataSet, const QString &caption)
 {
     return ::ShowPrintOptions(dataSet, caption);
 }
 
-void ProgramWindows::ShowSkarbDBTreeView(QWidget *, int &)
+void ProgramWindows::ShowSkarbDBTreeView(QWidget *mainWindow, int &level)
 {
-    // The tree view is not part of the program yet.
-    NotImplemented();
+    ::ShowSkarbDBTreeView(mainWindow, level);
 }
 
-void ProgramWindows::ShowSkarbTblView(QVariant &, QString &, QString &, const QString &)
+void ProgramWindows::ShowSkarbTblView(QVariant &keyValues, QString &keyFields, QString &tableName,
+                                      const QString &databasePath)
 {
-    // The table view is not part of the program yet.
-    NotImplemented();
+    ::ShowSkarbTblView(keyValues, keyFields, tableName, databasePath);
 }
 
 void ProgramWindows::PrintStatistik(QObject *ownerForm, const QString &databasePath, const QString &owner,

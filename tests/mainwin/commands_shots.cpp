@@ -13,6 +13,7 @@
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbProgram.h"
 #include "mainwin/commands/MainCommands.h"
+#include "mainwin/pages/PageIndex.h"
 
 #include "core/settings/ProgIni.h"
 #include "core/util/DataFiles.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QProgressDialog>
+
+#include <optional>
 
 #include <cstdio>
 
@@ -70,6 +73,7 @@ struct Command
     QString groupName;  // the outlook-bar group's button, or empty for the toolbar
     std::function<QAbstractButton *()> button;
     QList<Answer> windows; // the windows it opens, in order
+    std::optional<Page> page = {}; // the page made current before the click
 };
 
 QString describe(QWidget *w)
@@ -105,8 +109,7 @@ int main(int argc, char *argv[])
     auto bar = [] { return FrmMain()->fcOutlookBarMenu; };
 
     // Every command in its group's order; a print answers its options with
-    // OK and closes the preview; the views and the media player say they
-    // are not there yet.
+    // OK and closes the preview; every other window is closed.
     using A = Answer;
     const QList<A> print{A::Accept, A::Close};
     const QList<A> one{A::Close};
@@ -118,6 +121,10 @@ int main(int argc, char *argv[])
     auto toolbar = [](const char *shot, TfcImageBtn *TFrmMain::*member, QList<A> windows) {
         return Command{QString::fromLatin1(shot), QString(),
                        [member] { return static_cast<QAbstractButton *>(FrmMain()->*member); }, std::move(windows)};
+    };
+    auto onPage = [](Command command, Page page) {
+        command.page = page;
+        return command;
     };
     const char *lists = "fcOutlookBarfcImageBtnDruckListen";
     const char *details = "fcOutlookBarMenufcImageBtnDruckDetail";
@@ -138,8 +145,9 @@ int main(int argc, char *argv[])
         cmd("detail-helden", details, &TMainCommands::fcImageBtnOLBarDruckTwoHelden, print),
         cmd("detail-covergalerie", details, &TMainCommands::fcImageBtnOLBarDruckDetailCovergalerie, print),
         cmd("detail-zubehoer", details, &TMainCommands::fcImageBtnOLBarDruckDetailZubehoer, print),
-        cmd("ansicht-baum", views, &TMainCommands::fcImageBtnOLBarAnsichtTreeView, one),
-        cmd("ansicht-tabelle", views, &TMainCommands::fcImageBtnOLBarAnsichtSerien, one),
+        // Both views from the issues page: on the current issue.
+        onPage(cmd("ansicht-baum", views, &TMainCommands::fcImageBtnOLBarAnsichtTreeView, one), Page::Hefte),
+        onPage(cmd("ansicht-tabelle", views, &TMainCommands::fcImageBtnOLBarAnsichtSerien, one), Page::Hefte),
         cmd("extras-optionen", extras, &TMainCommands::fcImageBtnOLBarExtrasOptionen, one),
         cmd("extras-referenztabellen", extras, &TMainCommands::fcImageBtnOLBarExtrasreferenzTabellen, one),
         cmd("extras-indexwahl", extras, &TMainCommands::fcImageBtnOLBarExtrasIndexWahl, one),
@@ -199,6 +207,8 @@ int main(int argc, char *argv[])
         driver.add(QStringLiteral("click %1").arg(command.shot), [watch] { return watch->idle(); },
                    [command, opened] {
                        opened->clear();
+                       if (command.page)
+                           FrmMain()->SelectPageButton(*command.page);
                        QAbstractButton *button = command.button();
                        if (!button->isEnabled())
                            opened->append(QStringLiteral("(Schaltfläche gesperrt)"));
