@@ -20,7 +20,10 @@
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/OutlookBar.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QDir>
 #include <QPointer>
 #include <QProgressDialog>
@@ -65,7 +68,8 @@ private:
 };
 
 // What a window the command opened is answered with.
-enum class Answer { Accept, Close };
+// Jump: the view's jump button, after the command's keys went to the view.
+enum class Answer { Accept, Close, Jump };
 
 struct Command
 {
@@ -74,6 +78,7 @@ struct Command
     std::function<QAbstractButton *()> button;
     QList<Answer> windows; // the windows it opens, in order
     std::optional<Page> page = {}; // the page made current before the click
+    QList<Qt::Key> keys = {};      // sent to the focused control of the window answered with Jump
 };
 
 QString describe(QWidget *w)
@@ -82,6 +87,28 @@ QString describe(QWidget *w)
     return QStringLiteral("%1 \"%2\"").arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                                      : w->objectName(),
                                            title);
+}
+
+// Sends the keys to the tree (else the focused control), then presses the
+// view's jump button (the tree view's or the table view's).
+void jump(QWidget *window, const QList<Qt::Key> &keys)
+{
+    QWidget *target = window->findChild<QAbstractItemView *>(QStringLiteral("fcDBTreeViewSkarb"));
+    if (!target)
+        target = window->focusWidget() ? window->focusWidget() : window;
+    for (Qt::Key key : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    // The table view's jump first: its fcImageBtnMaxSearch is the export.
+    for (const char *name : {"ImgBtnJump", "fcImageBtnMaxSearch"})
+        if (auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(name))) {
+            button->click();
+            return;
+        }
+    window->close();
 }
 
 } // namespace
@@ -126,6 +153,10 @@ int main(int argc, char *argv[])
         command.page = page;
         return command;
     };
+    auto withKeys = [](Command command, QList<Qt::Key> keys) {
+        command.keys = std::move(keys);
+        return command;
+    };
     const char *lists = "fcOutlookBarfcImageBtnDruckListen";
     const char *details = "fcOutlookBarMenufcImageBtnDruckDetail";
     const char *views = "fcOutlookBarMenufcImageBtnAnsicht";
@@ -148,6 +179,14 @@ int main(int argc, char *argv[])
         // Both views from the issues page: on the current issue.
         onPage(cmd("ansicht-baum", views, &TMainCommands::fcImageBtnOLBarAnsichtTreeView, one), Page::Hefte),
         onPage(cmd("ansicht-tabelle", views, &TMainCommands::fcImageBtnOLBarAnsichtSerien, one), Page::Hefte),
+        // The tree from the issues page up to the issue's series and a jump
+        // there: the main window goes to the series page.
+        withKeys(onPage(cmd("ansicht-baum-sprung", views, &TMainCommands::fcImageBtnOLBarAnsichtTreeView, {A::Jump}),
+                        Page::Hefte),
+                 {Qt::Key_Left}),
+        // The table view from the artists page and a jump on its current row.
+        onPage(cmd("ansicht-tabelle-sprung", views, &TMainCommands::fcImageBtnOLBarAnsichtSerien, {A::Jump}),
+               Page::Kuenstler),
         cmd("extras-optionen", extras, &TMainCommands::fcImageBtnOLBarExtrasOptionen, one),
         cmd("extras-referenztabellen", extras, &TMainCommands::fcImageBtnOLBarExtrasreferenzTabellen, one),
         cmd("extras-indexwahl", extras, &TMainCommands::fcImageBtnOLBarExtrasIndexWahl, one),
@@ -222,7 +261,7 @@ int main(int argc, char *argv[])
                                      .arg(command.windows.size() > 1 ? QStringLiteral("-%1").arg(i + 1) : QString());
             driver.add(QStringLiteral("%1 window %2").arg(command.shot).arg(i + 1),
                        [watch] { return watch->settled(1200) != nullptr; },
-                       [watch, save, shot, answer, opened] {
+                       [watch, save, shot, answer, opened, keys = command.keys] {
                            QWidget *window = watch->settled(0);
                            if (!window)
                                window = GuiDriver::modalWindow();
@@ -230,6 +269,10 @@ int main(int argc, char *argv[])
                            save(shot, window);
                            watch->answered(window);
                            auto *dialog = qobject_cast<QDialog *>(window);
+                           if (answer == Answer::Jump) {
+                               jump(window, keys);
+                               return;
+                           }
                            if (dialog && answer == Answer::Accept)
                                dialog->accept();
                            else if (dialog)
@@ -241,9 +284,22 @@ int main(int argc, char *argv[])
         }
         // The command has ended: the main window is free again.
         const QString after = QStringLiteral("cmd-%1-%2-danach.png").arg(number).arg(command.shot);
-        const bool photographAfter = command.windows.isEmpty();
+        const bool photographAfter = command.windows.isEmpty() || command.windows.contains(Answer::Jump);
+        const QString message = QStringLiteral("cmd-%1-%2-meldung.png").arg(number).arg(command.shot);
         driver.add(QStringLiteral("%1 done").arg(command.shot),
-                   [watch, since = std::make_shared<QElapsedTimer>()] {
+                   [watch, opened, save, message, since = std::make_shared<QElapsedTimer>()] {
+                       // A window the walk did not expect (a message): photographed, told and closed.
+                       if (QWidget *extra = watch->settled(800)) {
+                           auto *box = qobject_cast<QMessageBox *>(extra);
+                           opened->append(describe(extra) + (box ? QStringLiteral(" (%1)").arg(box->text()) : QString()));
+                           save(message, extra);
+                           watch->answered(extra);
+                           if (auto *dialog = qobject_cast<QDialog *>(extra))
+                               dialog->reject();
+                           else
+                               extra->close();
+                           return false;
+                       }
                        if (!watch->idle() || QApplication::activeModalWidget()) {
                            since->invalidate();
                            return false;
@@ -256,8 +312,11 @@ int main(int argc, char *argv[])
                        std::printf("%s: %s\n", qPrintable(command.shot),
                                    opened->isEmpty() ? "kein Fenster" : qPrintable(opened->join(QStringLiteral(", "))));
                        if (photographAfter) {
-                           std::printf("  %s is %s\n", qPrintable(command.button()->objectName()),
-                                       command.button()->isChecked() ? "down" : "up");
+                           if (command.button()->isCheckable())
+                               std::printf("  %s is %s\n", qPrintable(command.button()->objectName()),
+                                           command.button()->isChecked() ? "down" : "up");
+                           else
+                               std::printf("  the main window is on page %d\n", pageIndex(FrmMain()->currentPage()));
                            save(after, FrmMain());
                        }
                        std::fflush(stdout);
