@@ -120,7 +120,9 @@ QString TStoryLookups::IssueFilterText(const QString &owner, const QString &titl
                                        const QString &publisher, const QString &subtitle)
 {
     return QStringLiteral("OWNER=") + QuotedFilterText(owner) + QStringLiteral(" and SERIENTITEL=")
-        + QuotedFilterText(title) + u' ' + QStringLiteral(" and SERIENERSCHDATUM=") + QuotedFilterText(seriesDate)
+        + QuotedFilterText(title) + u' ' + QStringLiteral(" and SERIENERSCHDATUM=")
+        // A story without a series has no date; no issue matches it.
+        + (seriesDate.isEmpty() ? QStringLiteral("NULL") : QuotedFilterText(seriesDate))
         + QStringLiteral(" and VERLAG=") + QuotedFilterText(publisher) + u' '
         + QStringLiteral(" and SERIENUNTERTITEL=") + QuotedFilterText(subtitle);
 }

@@ -40,7 +40,8 @@ public:
     void DBLCmBoxGeschichtenHeftNrExit();
     void DBEditNRFortsetzungExit();
 
-    // The filter of the issues table for a series (texts quoted, quotes doubled).
+    // The filter of the issues table for a series (texts quoted, quotes doubled;
+    // an empty series date matches no issue).
     static QString IssueFilterText(const QString &owner, const QString &title, const QString &seriesDate,
                                    const QString &publisher, const QString &subtitle);
     // How many issues of the owner's series have a number beginning with :NRBEZ.

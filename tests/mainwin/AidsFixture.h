@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -141,20 +142,28 @@ public:
         edit->selectAll();
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(edit, char(c.unicode()));
+                continue;
+            }
+            // A key the test's keyboard lacks (the euro sign): its text alone.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(edit, &press);
+        }
     }
-    // Opens the list, closes it on the row that shows the text (as a click
-    // in the list does: closed first, the row chosen right after) and lets
-    // the queued handlers run.
+    // What opening the list and clicking a row of it does, in its order: the
+    // list opens, closes, the row is chosen; then the queued handlers run.
+    // (The popup itself stays closed: offscreen it keeps the activation.)
     void choose(ui::DBLookupComboBox *combo, const QString &shown)
     {
         enter(combo);
-        combo->showPopup();
+        emit combo->dropDown();
+        combo->reloadList();
         const int index = combo->findText(shown);
-        combo->hidePopup();
-        if (index >= 0)
-            emit combo->activated(index);
+        QVERIFY2(index >= 0, qPrintable(shown));
+        emit combo->closeUp();
+        emit combo->activated(index);
         QCoreApplication::processEvents();
     }
 
