@@ -1,6 +1,6 @@
 #include "mainwin/aids/ConditionLists.h"
 
-#include "mainwin/aids/AidGuard.h"
+#include "mainwin/aids/AidSupport.h"
 
 #include "platform/widgets/dbcontrols/DBComboBox.h"
 

@@ -1,6 +1,6 @@
 #include "mainwin/aids/IssueFields.h"
 
-#include "mainwin/aids/AidGuard.h"
+#include "mainwin/aids/AidSupport.h"
 #include "mainwin/aids/AidsHost.h"
 
 #include "core/currency/CurrencyCode.h"
@@ -20,23 +20,6 @@ const QString kNoSupplement = QStringLiteral("Keine Beilage");
 // The page of the accessories, whose register button the supplement jump presses.
 constexpr int kAccessoriesPage = 4;
 
-QString text(const data::DataSet &dataSet, const char *field)
-{
-    return dataSet.fieldByName(QString::fromLatin1(field)).asString();
-}
-
-data::Field &field(data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QString::fromLatin1(name));
-}
-
-// Runs the handler when the control gives the signal, with errors reported.
-template <typename Sender, typename Signal, typename Handler>
-void on(Sender *sender, Signal signal, Handler handler, Qt::ConnectionType type = Qt::AutoConnection)
-{
-    QObject::connect(sender, signal, sender, [handler] { aidGuarded(handler); }, type);
-}
-
 } // namespace
 
 TIssueFields::TIssueFields(TDMSkarb &module, AidsHost &host, QMenu *jumpMenu)
@@ -55,24 +38,24 @@ void TIssueFields::attach(const Controls &controls)
     m_beilage = controls.beilage;
     // The chosen row is applied after the list closed: queued, the handler sees it.
     if (m_serientitel)
-        on(m_serientitel.data(), &ui::DBLookupComboBox::closeUp, [this] { DBLookupCmBoxEditHefteSerientitelCloseUp(); },
+        onSignal(m_serientitel.data(), &ui::DBLookupComboBox::closeUp, [this] { DBLookupCmBoxEditHefteSerientitelCloseUp(); },
            Qt::QueuedConnection);
     if (m_erscheinungsdatum) {
-        on(m_erscheinungsdatum->events(), &ui::DataControlEvents::entered, [this] { DBDateEditErschHefteEnter(); });
-        on(m_erscheinungsdatum.data(), &ui::DBDateEdit::changed, [this] { DBDateEditErschHefteChange(); });
-        on(m_erscheinungsdatum->events(), &ui::DataControlEvents::exited, [this] { DBDateEditErschHefteChange(); });
+        onSignal(m_erscheinungsdatum->events(), &ui::DataControlEvents::entered, [this] { DBDateEditErschHefteEnter(); });
+        onSignal(m_erscheinungsdatum.data(), &ui::DBDateEdit::changed, [this] { DBDateEditErschHefteChange(); });
+        onSignal(m_erscheinungsdatum->events(), &ui::DataControlEvents::exited, [this] { DBDateEditErschHefteChange(); });
     }
     if (controls.coverpreis)
-        on(controls.coverpreis->events(), &ui::DataControlEvents::exited, [this] { DBEditCOVERPREISExit(); });
+        onSignal(controls.coverpreis->events(), &ui::DataControlEvents::exited, [this] { DBEditCOVERPREISExit(); });
     if (controls.katalogwert)
-        on(controls.katalogwert->events(), &ui::DataControlEvents::exited, [this] { DBEditKATALOGWERTExit(); });
+        onSignal(controls.katalogwert->events(), &ui::DataControlEvents::exited, [this] { DBEditKATALOGWERTExit(); });
     if (controls.einkaufspreis)
-        on(controls.einkaufspreis->events(), &ui::DataControlEvents::exited, [this] { EditEINKAUFSPREISExit(); });
+        onSignal(controls.einkaufspreis->events(), &ui::DataControlEvents::exited, [this] { EditEINKAUFSPREISExit(); });
     if (controls.anzahlGeschichten)
-        on(controls.anzahlGeschichten->events(), &ui::DataControlEvents::exited,
+        onSignal(controls.anzahlGeschichten->events(), &ui::DataControlEvents::exited,
            [this] { DBEditHefteANZAHLGESCHICHTENExit(); });
     if (m_beilageVorhanden)
-        on(m_beilageVorhanden.data(), &QAbstractButton::clicked, [this] { HefteBeilageVorhandenDBChkBoxClick(); });
+        onSignal(m_beilageVorhanden.data(), &QAbstractButton::clicked, [this] { HefteBeilageVorhandenDBChkBoxClick(); });
     if (m_beilage)
         m_jumpMenu.attach(m_beilage);
     AttachZoomButton(controls.zoom, controls.cover);
@@ -92,32 +75,32 @@ void TIssueFields::DBLookupCmBoxEditHefteSerientitelCloseUp()
         return;
     data::DataSet &issue = *m_module.TblHefte;
     data::DataSet &series = *m_module.TblSerien;
-    const QString owner = text(series, "OWNER");
-    const QString title = text(series, "TITEL");
-    const QVariant von = field(series, "VON").value();
-    const QString publisher = text(series, "VERLAG");
-    const QString subtitle = text(series, "SERIENUNTERTITEL");
-    if (issue.state() == data::DataSetState::Edit && text(issue, "OWNER") == owner
-        && text(issue, "SERIENTITEL") == title && text(issue, "SERIENUNTERTITEL") == subtitle
-        && text(issue, "VERLAG") == publisher && text(issue, "SERIENERSCHDATUM") == text(series, "VON"))
+    const QString owner = textOf(series, "OWNER");
+    const QString title = textOf(series, "TITEL");
+    const QVariant von = fieldOf(series, "VON").value();
+    const QString publisher = textOf(series, "VERLAG");
+    const QString subtitle = textOf(series, "SERIENUNTERTITEL");
+    if (issue.state() == data::DataSetState::Edit && textOf(issue, "OWNER") == owner
+        && textOf(issue, "SERIENTITEL") == title && textOf(issue, "SERIENUNTERTITEL") == subtitle
+        && textOf(issue, "VERLAG") == publisher && textOf(issue, "SERIENERSCHDATUM") == textOf(series, "VON"))
         return;
-    field(issue, "VERLAG").setAsString(publisher);
-    field(issue, "SERIENUNTERTITEL").setAsString(subtitle);
-    field(issue, "SERIENERSCHDATUM").setAsVariant(von);
+    fieldOf(issue, "VERLAG").setAsString(publisher);
+    fieldOf(issue, "SERIENUNTERTITEL").setAsString(subtitle);
+    fieldOf(issue, "SERIENERSCHDATUM").setAsVariant(von);
     int number = 0;
     QString format;
-    m_module.GetNextHeftNr(owner, title, von, publisher, subtitle, field(issue, "HEFTNR").asInteger(), number, format);
-    field(issue, "HEFTNR").setAsInteger(number);
-    field(issue, "NRBEZ").setAsString(QString::number(number));
-    field(issue, "FORMAT").setAsString(format);
-    field(issue, "ERSCHEINUNGSDATUM").setAsVariant(von);
+    m_module.GetNextHeftNr(owner, title, von, publisher, subtitle, fieldOf(issue, "HEFTNR").asInteger(), number, format);
+    fieldOf(issue, "HEFTNR").setAsInteger(number);
+    fieldOf(issue, "NRBEZ").setAsString(QString::number(number));
+    fieldOf(issue, "FORMAT").setAsString(format);
+    fieldOf(issue, "ERSCHEINUNGSDATUM").setAsVariant(von);
     if (m_erscheinungsdatum)
         m_erscheinungsdatum->setMinimumDate(von.toDateTime().date());
 }
 
 void TIssueFields::DBDateEditErschHefteEnter()
 {
-    const data::Field &seriesDate = field(*m_module.TblHefte, "SERIENERSCHDATUM");
+    const data::Field &seriesDate = fieldOf(*m_module.TblHefte, "SERIENERSCHDATUM");
     if (!m_erscheinungsdatum || seriesDate.isNull())
         return;
     const QDate date = seriesDate.asDateTime().date();
@@ -131,14 +114,14 @@ void TIssueFields::DBDateEditErschHefteChange()
         return;
     const QDate date = m_erscheinungsdatum->date();
     if (date.isValid())
-        field(*m_module.TblHefte, "ERSCHEINUNGSJAHR").setAsInteger(date.year());
+        fieldOf(*m_module.TblHefte, "ERSCHEINUNGSJAHR").setAsInteger(date.year());
 }
 
 void TIssueFields::DBEditCOVERPREISExit()
 {
     data::DataSet &issue = *m_module.TblHefte;
-    const data::Field &cover = field(issue, "COVERPREIS");
-    data::Field &catalogue = field(issue, "KATALOGWERT");
+    const data::Field &cover = fieldOf(issue, "COVERPREIS");
+    data::Field &catalogue = fieldOf(issue, "KATALOGWERT");
     if (!issueEditing() || !catalogue.isNull() || cover.isNull())
         return;
     // The cover price carries its currency in the fourth and fifth decimals;
@@ -151,11 +134,11 @@ void TIssueFields::DBEditKATALOGWERTExit()
     data::DataSet &issue = *m_module.TblHefte;
     if (issue.state() != data::DataSetState::Edit)
         return;
-    data::Field &imported = field(issue, "KPIMPORT");
+    data::Field &imported = fieldOf(issue, "KPIMPORT");
     if (imported.asInteger() != 1)
         return;
     // A catalogue value the user changed is no longer the imported one.
-    const data::Field &catalogue = field(issue, "KATALOGWERT");
+    const data::Field &catalogue = fieldOf(issue, "KATALOGWERT");
     const QVariant before = catalogue.oldValue();
     const bool changed = catalogue.isNull() != !before.isValid()
         || (!catalogue.isNull() && RoundDecimals(2, catalogue.asFloat()) != RoundDecimals(2, before.toDouble()));
@@ -166,17 +149,17 @@ void TIssueFields::DBEditKATALOGWERTExit()
 void TIssueFields::EditEINKAUFSPREISExit()
 {
     data::DataSet &issue = *m_module.TblHefte;
-    const data::Field &price = field(issue, "EINKAUFSPREIS");
+    const data::Field &price = fieldOf(issue, "EINKAUFSPREIS");
     if (!issueEditing() || price.isNull())
         return;
     // Bought for something: the issue is in the collection.
     if (RoundDecimals(2, price.asFloat()) != 0.0)
-        field(issue, "HEFTVORHANDEN").setAsInteger(1);
+        fieldOf(issue, "HEFTVORHANDEN").setAsInteger(1);
 }
 
 void TIssueFields::DBEditHefteANZAHLGESCHICHTENExit()
 {
-    data::Field &stories = field(*m_module.TblHefte, "ANZAHLGESCHICHTEN");
+    data::Field &stories = fieldOf(*m_module.TblHefte, "ANZAHLGESCHICHTEN");
     if (issueEditing() && (stories.isNull() || stories.asInteger() == 0))
         stories.setAsInteger(1);
 }
@@ -194,7 +177,7 @@ void TIssueFields::JumpBeilageClick()
 {
     if (issueEditing())
         return;
-    const QString supplement = text(*m_module.TblHefte, "BEILAGE");
+    const QString supplement = textOf(*m_module.TblHefte, "BEILAGE");
     m_module.TblZubehoer->locate(QStringLiteral("BEZEICHNUNG"), QVariant(supplement));
     m_host.pressRegisterButton(kAccessoriesPage);
 }

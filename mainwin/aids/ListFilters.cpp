@@ -1,6 +1,6 @@
 #include "mainwin/aids/ListFilters.h"
 
-#include "mainwin/aids/AidGuard.h"
+#include "mainwin/aids/AidSupport.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "platform/widgets/dbcontrols/DBLookupComboBox.h"

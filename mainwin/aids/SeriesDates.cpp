@@ -1,6 +1,6 @@
 #include "mainwin/aids/SeriesDates.h"
 
-#include "mainwin/aids/AidGuard.h"
+#include "mainwin/aids/AidSupport.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/util/Strings.h"
@@ -28,13 +28,11 @@ void TSeriesDates::attach(const Controls &controls)
     if (m_bis) {
         m_bis->setToolTip(QStringLiteral("Wenn das Feld leer ist wird auf Knopfdruck\r\ndas Vondatum übernommen.\r\n"
                                          "Kleinere Eingabe als Vondatum nicht möglich."));
-        QObject::connect(m_bis->events(), &ui::DataControlEvents::entered, m_bis,
-                         [this] { aidGuarded([this] { DBSERIENDateSerienBISEnter(); }); });
+        onSignal(m_bis->events(), &ui::DataControlEvents::entered, [this] { DBSERIENDateSerienBISEnter(); });
         m_bis->onDropDown = [this](ui::DBDateEdit &) { DBSERIENDateSerienBISDropDown(); };
     }
     if (m_komplett)
-        QObject::connect(m_komplett, &QAbstractButton::clicked, m_komplett,
-                         [this] { aidGuarded([this] { SerienKomplettDBCheckBoxClick(); }); });
+        onSignal(m_komplett.data(), &QAbstractButton::clicked, [this] { SerienKomplettDBCheckBoxClick(); });
 }
 
 QDate TSeriesDates::shownVon() const

@@ -1,6 +1,6 @@
 #include "mainwin/aids/StoryLookups.h"
 
-#include "mainwin/aids/AidGuard.h"
+#include "mainwin/aids/AidSupport.h"
 #include "mainwin/aids/AidsHost.h"
 
 #include "core/datamodule/DMSkarb.h"
@@ -10,26 +10,10 @@
 
 namespace {
 
-QString text(const data::DataSet &dataSet, const char *field)
-{
-    return dataSet.fieldByName(QString::fromLatin1(field)).asString();
-}
-
-data::Field &field(data::DataSet &dataSet, const char *name)
-{
-    return dataSet.fieldByName(QString::fromLatin1(name));
-}
-
 void setDisplayWidth(data::DataSet &dataSet, const QString &name, int width)
 {
     if (data::Field *f = dataSet.findField(name))
         f->setDisplayWidth(width);
-}
-
-template <typename Sender, typename Signal, typename Handler>
-void on(Sender *sender, Signal signal, Handler handler, Qt::ConnectionType type = Qt::AutoConnection)
-{
-    QObject::connect(sender, signal, sender, [handler] { aidGuarded(handler); }, type);
 }
 
 } // namespace
@@ -73,18 +57,18 @@ void TStoryLookups::attach(const Controls &controls)
     m_nrFortsetzung = controls.nrFortsetzung;
     // A chosen row is applied after the list closed: queued, the handlers see it.
     if (m_serientitel) {
-        on(m_serientitel.data(), &ui::DBLookupComboBox::dropDown, [this] { DBLookupComboBoxEditGeschichtenTitelDropDown(); });
-        on(m_serientitel.data(), &ui::DBLookupComboBox::closeUp, [this] { DBLookupComboBoxEditGeschichtenTitelCloseUp(); },
+        onSignal(m_serientitel.data(), &ui::DBLookupComboBox::dropDown, [this] { DBLookupComboBoxEditGeschichtenTitelDropDown(); });
+        onSignal(m_serientitel.data(), &ui::DBLookupComboBox::closeUp, [this] { DBLookupComboBoxEditGeschichtenTitelCloseUp(); },
            Qt::QueuedConnection);
     }
     if (m_heftNrBez) {
-        on(m_heftNrBez->events(), &ui::DataControlEvents::entered, [this] { DBLCmBoxGeschichtenHeftNrEnter(); });
-        on(m_heftNrBez.data(), &ui::DBLookupComboBox::closeUp, [this] { DBLCmBoxGeschichtenHeftNrCloseUp(); },
+        onSignal(m_heftNrBez->events(), &ui::DataControlEvents::entered, [this] { DBLCmBoxGeschichtenHeftNrEnter(); });
+        onSignal(m_heftNrBez.data(), &ui::DBLookupComboBox::closeUp, [this] { DBLCmBoxGeschichtenHeftNrCloseUp(); },
            Qt::QueuedConnection);
-        on(m_heftNrBez->events(), &ui::DataControlEvents::exited, [this] { DBLCmBoxGeschichtenHeftNrExit(); });
+        onSignal(m_heftNrBez->events(), &ui::DataControlEvents::exited, [this] { DBLCmBoxGeschichtenHeftNrExit(); });
     }
     if (m_nrFortsetzung)
-        on(m_nrFortsetzung->events(), &ui::DataControlEvents::exited, [this] { DBEditNRFortsetzungExit(); });
+        onSignal(m_nrFortsetzung->events(), &ui::DataControlEvents::exited, [this] { DBEditNRFortsetzungExit(); });
 }
 
 // ---------------------------------------------------------------- series choice
@@ -102,10 +86,10 @@ void TStoryLookups::DBLookupComboBoxEditGeschichtenTitelCloseUp()
         bool written = true;
         if (story.isEditing() && m_serientitel && m_serientitel->isModified())
             written = m_serientitel->updateRecord();
-        if (written && story.isEditing() && !text(story, "SERIENTITEL").isEmpty()) {
-            field(story, "VERLAG").setAsString(text(series, "VERLAG"));
-            field(story, "SERIENUNTERTITEL").setAsString(text(series, "SERIENUNTERTITEL"));
-            field(story, "SERIENERSCHDATUM").setAsVariant(field(series, "VON").value());
+        if (written && story.isEditing() && !textOf(story, "SERIENTITEL").isEmpty()) {
+            fieldOf(story, "VERLAG").setAsString(textOf(series, "VERLAG"));
+            fieldOf(story, "SERIENUNTERTITEL").setAsString(textOf(series, "SERIENUNTERTITEL"));
+            fieldOf(story, "SERIENERSCHDATUM").setAsVariant(fieldOf(series, "VON").value());
         }
     } catch (...) {
         ResetLookupList(series);
@@ -131,8 +115,8 @@ void TStoryLookups::DBLCmBoxGeschichtenHeftNrEnter()
 {
     const data::DataSet &story = *m_module.TblGeschichten;
     data::DataSet &issues = *m_module.TblHefte;
-    const QString filter = IssueFilterText(CurrentOwner, text(story, "SERIENTITEL"), text(story, "SERIENERSCHDATUM"),
-                                           text(story, "VERLAG"), text(story, "SERIENUNTERTITEL"));
+    const QString filter = IssueFilterText(CurrentOwner, textOf(story, "SERIENTITEL"), textOf(story, "SERIENERSCHDATUM"),
+                                           textOf(story, "VERLAG"), textOf(story, "SERIENUNTERTITEL"));
     if (issues.filter() != filter)
         issues.setFilter(filter);
     issues.setFiltered(true);
@@ -146,11 +130,11 @@ void TStoryLookups::DBLCmBoxGeschichtenHeftNrCloseUp()
     if (story.isEditing() && m_heftNrBez && m_heftNrBez->isModified())
         written = m_heftNrBez->updateRecord();
     if (written && story.isEditing()) {
-        field(story, "ANZAHLGESCHICHTEN").setAsVariant(issue.fieldByName(QStringLiteral("ANZAHLGESCHICHTEN")).value());
-        field(story, "AUSGABE").setAsString(text(issue, "AUSGABE"));
-        field(story, "HEFTNUMMER").setAsVariant(issue.fieldByName(QStringLiteral("HEFTNR")).value());
-        if (text(story, "GESCHICHTENTITEL").isEmpty())
-            field(story, "GESCHICHTENTITEL").setAsString(text(issue, "HEFTTITEL"));
+        fieldOf(story, "ANZAHLGESCHICHTEN").setAsVariant(issue.fieldByName(QStringLiteral("ANZAHLGESCHICHTEN")).value());
+        fieldOf(story, "AUSGABE").setAsString(textOf(issue, "AUSGABE"));
+        fieldOf(story, "HEFTNUMMER").setAsVariant(issue.fieldByName(QStringLiteral("HEFTNR")).value());
+        if (textOf(story, "GESCHICHTENTITEL").isEmpty())
+            fieldOf(story, "GESCHICHTENTITEL").setAsString(textOf(issue, "HEFTTITEL"));
     }
     // The cover beside the story is that of the issue now chosen.
     m_module.QRYSuchBildInHefte->close();
@@ -182,7 +166,7 @@ void TStoryLookups::DBEditNRFortsetzungExit()
 {
     data::DataSet &story = *m_module.TblGeschichten;
     const QString number = m_nrFortsetzung ? m_nrFortsetzung->text().trimmed() : QString();
-    const QString title = text(story, "SERIENTITEL");
+    const QString title = textOf(story, "SERIENTITEL");
     if (number.isEmpty() || story.state() == data::DataSetState::Browse || title.isEmpty())
         return;
     data::Query &count = *m_module.QryCount;
@@ -205,6 +189,6 @@ void TStoryLookups::DBEditNRFortsetzungExit()
     const std::optional<QString> chosen
         = m_host.chooseFromSearch(ContinuationSearchSql(), {{QStringLiteral("SERIENTITEL"), title}}, 0);
     if (chosen && story.isEditing())
-        field(story, "NRFORTSETZUNG").setAsString(*chosen);
+        fieldOf(story, "NRFORTSETZUNG").setAsString(*chosen);
     ProcessPendingMessages();
 }

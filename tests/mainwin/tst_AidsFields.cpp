@@ -10,7 +10,12 @@
 #include "core/datamodule/DMSkarb.h"
 #include "platform/data/Query.h"
 
+#include "views/picture/DBMImage.h"
+
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -379,6 +384,31 @@ private slots:
         jump->trigger();
         QCOMPARE(dm().TblZubehoer->fieldByName(QStringLiteral("BEZEICHNUNG")).asString(), QStringLiteral("Poster"));
         QCOMPARE(s.host.pressedButtons, QList<int>{4});
+    }
+
+    void zoomButtonWaitsForThePreview()
+    {
+        TDBMImage cover(form().window.get());
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        cover.setShownPicture(picture::Picture::fromBitmap(image));
+        QPushButton zoom(form().window.get());
+        AttachZoomButton(&zoom, &cover);
+        bool disabledWhileOpen = false;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget *preview = QApplication::activeModalWidget()) {
+                disabledWhileOpen = !zoom.isEnabled();
+                closer.stop();
+                preview->close();
+            }
+        });
+        closer.start();
+        zoom.click();
+        QVERIFY(disabledWhileOpen);
+        QVERIFY(zoom.isEnabled());
+        QCOMPARE(s.errors.messages, QStringList());
     }
 
     // ---------------------------------------------------------------- stories
