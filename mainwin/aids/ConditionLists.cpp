@@ -21,17 +21,6 @@ QStringList IssueConditionValues()
             QStringLiteral("15"),  QStringLiteral("10")};
 }
 
-QStringList AccessoryConditionTexts()
-{
-    return {QStringLiteral("100%"), QStringLiteral("90%"), QStringLiteral("60%"), QStringLiteral("30%"),
-            QStringLiteral("10%")};
-}
-
-QStringList AccessoryConditionValues()
-{
-    return {QStringLiteral("100"), QStringLiteral("90"), QStringLiteral("60"), QStringLiteral("30"), QStringLiteral("10")};
-}
-
 void SetupIssueConditionList(ui::DBComboBox *list)
 {
     if (!list)
@@ -39,12 +28,4 @@ void SetupIssueConditionList(ui::DBComboBox *list)
     list->setItems(IssueConditionTexts(), IssueConditionValues());
     // After the choice was applied.
     QObject::connect(list, &ui::DBComboBox::closeUp, list, [] { ProcessPendingMessages(); }, Qt::QueuedConnection);
-}
-
-void SetupAccessoryConditionList(ui::DBComboBox *list)
-{
-    if (!list)
-        return;
-    list->setItems(AccessoryConditionTexts(), AccessoryConditionValues());
-    list->setToolTip(QStringLiteral("Zustand in Prozent"));
 }

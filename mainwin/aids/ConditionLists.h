@@ -10,10 +10,6 @@ class DBComboBox;
 // stores the percentage ("  90% - 1-" is kept as 90).
 QStringList IssueConditionTexts();
 QStringList IssueConditionValues();
-// The condition of an accessory, in percent.
-QStringList AccessoryConditionTexts();
-QStringList AccessoryConditionValues();
 
 // The issue's condition list; closing it lets the window catch up.
 void SetupIssueConditionList(ui::DBComboBox *list);
-void SetupAccessoryConditionList(ui::DBComboBox *list);

@@ -2,6 +2,8 @@
 
 #include "mainwin/aids/ValueTaking.h"
 
+#include "mainwin/pages/PageSheet.h"
+
 #include "core/currency/CurrencyCode.h"
 #include "core/currency/MultiCurrency.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
@@ -57,7 +59,7 @@ void TCurrencyMenu::attach(ui::DBEdit *coverPrice)
 {
     if (!coverPrice)
         return;
-    coverPrice->setToolTip(QStringLiteral("Rechter Mausklick Wechsel der Währung"));
+    setHint(coverPrice, QStringLiteral("Rechter Mausklick Wechsel der Währung"));
     m_menu.attach(coverPrice);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/widgets/dbcontrols/DBDateEdit.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
 #include "platform/widgets/dbcontrols/DBLookupComboBox.h"
-#include "views/picture/DBMImage.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -58,7 +57,6 @@ void TIssueFields::attach(const Controls &controls)
         onSignal(m_beilageVorhanden.data(), &QAbstractButton::clicked, [this] { HefteBeilageVorhandenDBChkBoxClick(); });
     if (m_beilage)
         m_jumpMenu.attach(m_beilage);
-    AttachZoomButton(controls.zoom, controls.cover);
 }
 
 bool TIssueFields::issueEditing() const
@@ -180,30 +178,4 @@ void TIssueFields::JumpBeilageClick()
     const QString supplement = textOf(*m_module.TblHefte, "BEILAGE");
     m_module.TblZubehoer->locate(QStringLiteral("BEZEICHNUNG"), QVariant(supplement));
     m_host.pressRegisterButton(kAccessoriesPage);
-}
-
-void AttachZoomButton(QAbstractButton *button, TDBMImage *picture)
-{
-    if (!button || !picture)
-        return;
-    QPointer<TDBMImage> target(picture);
-    QObject::connect(button, &QAbstractButton::clicked, button, [button, target] {
-        if (target)
-            aidGuarded([&] { ZoomClick(button, target); });
-    });
-}
-
-void ZoomClick(QAbstractButton *button, TDBMImage *picture)
-{
-    button->setEnabled(false);
-    struct Enable
-    {
-        QPointer<QAbstractButton> button;
-        ~Enable()
-        {
-            if (button)
-                button->setEnabled(true);
-        }
-    } enable{button};
-    picture->ShowPreview();
 }

@@ -5,9 +5,7 @@
 #include <QPointer>
 
 class AidsHost;
-class QAbstractButton;
 class QMenu;
-class TDBMImage;
 class TDMSkarb;
 
 namespace ui {
@@ -20,9 +18,8 @@ class DBLookupComboBox;
 // The field handlers of the issues page: the series choice fills in the
 // series fields and proposes a number, the publication date gives the year,
 // the prices fill in the catalogue value and the "in the collection" mark,
-// the story count is at least 1, a supplement mark needs a supplement, the
-// zoom button shows the cover large, and the supplement menu jumps to the
-// issue's supplement. The handlers that write act only while the issue is
+// the story count is at least 1, a supplement mark needs a supplement, and
+// the supplement menu jumps to the issue's supplement. The handlers that write act only while the issue is
 // being edited or inserted.
 class TIssueFields
 {
@@ -37,8 +34,6 @@ public:
         ui::DBEdit *anzahlGeschichten = nullptr;
         ui::DBCheckBox *beilageVorhanden = nullptr;
         ui::DBLookupComboBox *beilage = nullptr;        // the supplement choice
-        QAbstractButton *zoom = nullptr;
-        TDBMImage *cover = nullptr;
     };
 
     TIssueFields(TDMSkarb &module, AidsHost &host, QMenu *jumpMenu);
@@ -67,8 +62,3 @@ private:
     QPointer<ui::DBCheckBox> m_beilageVorhanden;
     QPointer<ui::DBLookupComboBox> m_beilage;
 };
-
-// The zoom button of a picture: the preview window of the picture opens,
-// and the button waits disabled until it closes.
-void AttachZoomButton(QAbstractButton *button, TDBMImage *picture);
-void ZoomClick(QAbstractButton *button, TDBMImage *picture);

@@ -49,7 +49,7 @@ void TMainAids::attachHefte(const HefteAidControls &c)
             m_valueTakingMenu.attach(control);
     m_priceHints.attach({c.einkaufspreis, c.katalogwert, c.schaetzwert, c.coverpreis});
     m_issueFields.attach({c.serientitel, c.erscheinungsdatum, c.coverpreis, c.einkaufspreis, c.katalogwert,
-                          c.anzahlGeschichten, c.beilageVorhanden, c.beilage, c.zoom, c.cover});
+                          c.anzahlGeschichten, c.beilageVorhanden, c.beilage});
 }
 
 void TMainAids::attachGeschichten(const GeschichtenAidControls &c)
@@ -73,8 +73,6 @@ void TMainAids::attachKuenstler(const KuenstlerAidControls &c)
 void TMainAids::attachZubehoer(const ZubehoerAidControls &c)
 {
     AttachPickListFilter(m_module, c.kategorie, picklist::Kategorie);
-    SetupAccessoryConditionList(c.zustand);
-    AttachZoomButton(c.zoom, c.picture);
 }
 
 void TMainAids::SetArtistRoleFilter(int role)

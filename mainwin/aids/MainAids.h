@@ -12,9 +12,7 @@
 #include <QPointer>
 
 class AidsHost;
-class QAbstractButton;
 class QMenu;
-class TDBMImage;
 class TDMSkarb;
 
 namespace ui {
@@ -64,8 +62,6 @@ struct HefteAidControls
     ui::DBCheckBox *heftVorhanden = nullptr;
     ui::DBCheckBox *heftGelesen = nullptr;
     ui::DBCheckBox *beilageVorhanden = nullptr;
-    QAbstractButton *zoom = nullptr;
-    TDBMImage *cover = nullptr;
 };
 
 struct GeschichtenAidControls
@@ -89,9 +85,6 @@ struct KuenstlerAidControls
 struct ZubehoerAidControls
 {
     ui::DBLookupComboBox *kategorie = nullptr;
-    ui::DBComboBox *zustand = nullptr;
-    QAbstractButton *zoom = nullptr;
-    TDBMImage *picture = nullptr;
 };
 
 // The editing aids of the main window's pages: field handlers that fill in

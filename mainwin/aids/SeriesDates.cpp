@@ -2,6 +2,8 @@
 
 #include "mainwin/aids/AidSupport.h"
 
+#include "mainwin/pages/PageSheet.h"
+
 #include "core/datamodule/DMSkarb.h"
 #include "core/util/Strings.h"
 #include "platform/data/GermanFormat.h"
@@ -26,7 +28,7 @@ void TSeriesDates::attach(const Controls &controls)
     m_bis = controls.bis;
     m_komplett = controls.komplett;
     if (m_bis) {
-        m_bis->setToolTip(QStringLiteral("Wenn das Feld leer ist wird auf Knopfdruck\r\ndas Vondatum übernommen.\r\n"
+        setHint(m_bis, QStringLiteral("Wenn das Feld leer ist wird auf Knopfdruck\r\ndas Vondatum übernommen.\r\n"
                                          "Kleinere Eingabe als Vondatum nicht möglich."));
         onSignal(m_bis->events(), &ui::DataControlEvents::entered, [this] { DBSERIENDateSerienBISEnter(); });
         m_bis->onDropDown = [this](ui::DBDateEdit &) { DBSERIENDateSerienBISDropDown(); };

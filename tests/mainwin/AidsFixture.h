@@ -102,18 +102,16 @@ public:
         // Artists, accessories
         kueNationalitaet = pickList(dm.DSKuenstler, "NATIONALITAET");
         zubKategorie = pickList(dm.DSZubehoer, "KATEGORIE");
-        zubZustand = place(new ui::DBComboBox());
-        bind(zubZustand, dm.DSZubehoer, "ZUSTAND");
 
         aids = std::make_unique<TMainAids>(dm, host, AidsMenus{currencyMenu, dateMenu, jumpMenu, valueMenu});
         aids->attachSerien({serGenre, serVerlag, serVon, serBis, serKomplett});
         aids->attachHefte({hefSerientitel, hefAusgabe, hefFormat, hefBeilage, hefTitel, hefAuflage, hefSeiten,
                            hefGeschichten, hefCover, hefEinkauf, hefKatalog, hefSchaetz, hefErsch, hefZustand,
-                           hefVorhanden, hefGelesen, hefBeilageVorhanden, nullptr, nullptr});
+                           hefVorhanden, hefGelesen, hefBeilageVorhanden});
         aids->attachGeschichten({gesSerientitel, gesHeftNr, gesFortsetzung, gesSprache, gesArtists[0], gesArtists[1],
                                  gesArtists[2], gesArtists[3], gesArtists[4]});
         aids->attachKuenstler({kueNationalitaet});
-        aids->attachZubehoer({zubKategorie, zubZustand, nullptr, nullptr});
+        aids->attachZubehoer({zubKategorie});
     }
 
     bool show()
@@ -187,7 +185,6 @@ public:
     QList<ui::DBLookupComboBox *> gesArtists;
     ui::DBEdit *gesFortsetzung;
     ui::DBLookupComboBox *kueNationalitaet, *zubKategorie;
-    ui::DBComboBox *zubZustand;
     std::unique_ptr<TMainAids> aids;
 
 private:

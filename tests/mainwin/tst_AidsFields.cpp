@@ -10,12 +10,7 @@
 #include "core/datamodule/DMSkarb.h"
 #include "platform/data/Query.h"
 
-#include "views/picture/DBMImage.h"
-
-#include <QApplication>
 #include <QCalendarWidget>
-#include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -386,31 +381,6 @@ private slots:
         QCOMPARE(s.host.pressedButtons, QList<int>{4});
     }
 
-    void zoomButtonWaitsForThePreview()
-    {
-        TDBMImage cover(form().window.get());
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(Qt::darkBlue);
-        cover.setShownPicture(picture::Picture::fromBitmap(image));
-        QPushButton zoom(form().window.get());
-        AttachZoomButton(&zoom, &cover);
-        bool disabledWhileOpen = false;
-        QTimer closer;
-        closer.setInterval(20);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (QWidget *preview = QApplication::activeModalWidget()) {
-                disabledWhileOpen = !zoom.isEnabled();
-                closer.stop();
-                preview->close();
-            }
-        });
-        closer.start();
-        zoom.click();
-        QVERIFY(disabledWhileOpen);
-        QVERIFY(zoom.isEnabled());
-        QCOMPARE(s.errors.messages, QStringList());
-    }
-
     // ---------------------------------------------------------------- stories
 
     void seriesChoiceOfAStory()
@@ -620,17 +590,6 @@ private slots:
         QCOMPARE(issue("ZUSTAND").asString(), stored);
         dm().TblHefte->post();
         QCOMPARE(list->currentText(), shown);
-    }
-
-    void accessoryConditionList()
-    {
-        QCOMPARE(form().zubZustand->items(), (QStringList{QStringLiteral("100%"), QStringLiteral("90%"),
-                                                          QStringLiteral("60%"), QStringLiteral("30%"),
-                                                          QStringLiteral("10%")}));
-        QCOMPARE(form().zubZustand->values(), (QStringList{QStringLiteral("100"), QStringLiteral("90"),
-                                                           QStringLiteral("60"), QStringLiteral("30"),
-                                                           QStringLiteral("10")}));
-        QCOMPARE(form().zubZustand->toolTip(), QStringLiteral("Zustand in Prozent"));
     }
 };
 
