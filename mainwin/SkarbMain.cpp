@@ -5,6 +5,7 @@
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
 #include "mainwin/pages/PageSheet.h"
+#include "mainwin/aids/MainPageAids.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -138,6 +139,9 @@ void TFrmMain::createComponents()
     }
 
     createMenus();
+    // The editing aids fill the field menus and watch the pages' fields.
+    if (DMSkarb)
+        setPageAids(new TMainPageAids(*this));
 
     TrayIcon = new TTrayIcon(this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
