@@ -14,15 +14,19 @@
 
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/dbcontrols/DBDateEdit.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
 #include "platform/widgets/navigator/Navigator.h"
 #include "core/util/DataFiles.h"
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QProgressBar>
+#include <QToolTip>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -148,6 +152,41 @@ int main(int argc, char *argv[])
                                qPrintable(issue.fieldByName(QStringLiteral("EXPORT")).asString()));
                    std::fflush(stdout);
                });
+    // The editing aids on the issues page: the DM hint of the purchase price
+    // as its hint shows it, then the currency menu of the cover price and the
+    // date menu of the publication date, each opened with a right click.
+    auto settled = [](int ms) {
+        auto since = std::make_shared<QElapsedTimer>();
+        return [ms, since] {
+            if (!since->isValid())
+                since->start();
+            return since->elapsed() > ms;
+        };
+    };
+    driver.add(QStringLiteral("aid: DM hint"), [] { return FrmMain()->currentPage() == Page::Hefte; },
+               [] {
+                   ui::DBEdit *price = FrmMain()->TabSheetHefte->EditEINKAUFSPREIS;
+                   std::printf("purchase price %s, hint \"%s\"\n", qPrintable(price->text()), qPrintable(price->toolTip()));
+                   std::fflush(stdout);
+                   QToolTip::showText(price->mapToGlobal(QPoint(8, price->height())), price->toolTip(), price);
+               });
+    driver.add(QStringLiteral("aid: DM hint shown"), settled(800), [&save, &windowArea] {
+        save(QStringLiteral("40-aid-dm-hint.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+        QToolTip::hideText();
+        emit FrmMain()->TabSheetHefte->DBEditCOVERPREIS->customContextMenuRequested(QPoint(10, 10));
+    });
+    driver.add(QStringLiteral("aid: currency menu"), [] { return FrmMain()->PopUpMCurrency->isVisible(); },
+               [] {});
+    driver.add(QStringLiteral("aid: currency menu shown"), settled(800), [&save, &windowArea] {
+        save(QStringLiteral("41-aid-currency-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+        FrmMain()->PopUpMCurrency->hide();
+        emit FrmMain()->TabSheetHefte->DBDateEditErschHefte->customContextMenuRequested(QPoint(10, 10));
+    });
+    driver.add(QStringLiteral("aid: date menu"), [] { return FrmMain()->PopUpMenuDateColor->isVisible(); }, [] {});
+    driver.add(QStringLiteral("aid: date menu shown"), settled(800), [&save, &windowArea] {
+        save(QStringLiteral("42-aid-date-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+        FrmMain()->PopUpMenuDateColor->hide();
+    });
     driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
     driver.add(QStringLiteral("closing question"),
                [] {

@@ -125,7 +125,13 @@ private slots:
         QVERIFY(item(main().PopUpMCurrency, "CurrencyEuro")->isChecked());
         QVERIFY(!item(main().PopUpMCurrency, "CurrenyDM")->isChecked());
         QVERIFY(item(main().PopUpMCurrency, "CurrencySetAllHefteValues")->isEnabled());
-        main().PopUpMCurrency->hide();
+        // The mark is seen: the checked row looks unlike the same row unchecked.
+        QMenu *menu = main().PopUpMCurrency;
+        QAction *euro = item(menu, "CurrencyEuro");
+        const QImage checked = menu->grab(menu->actionGeometry(euro)).toImage();
+        euro->setChecked(false);
+        QVERIFY(menu->grab(menu->actionGeometry(euro)).toImage() != checked);
+        menu->hide();
         item(main().PopUpMCurrency, "CurrencyDollar")->trigger();
         QCOMPARE(value(QStringLiteral("select coverpreis from hefte where serientitel = ?"), {kTitle}).toDouble(), 5.00031);
         QCOMPARE(dm().TblHefte->state(), data::DataSetState::Browse);
