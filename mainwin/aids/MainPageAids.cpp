@@ -6,12 +6,8 @@
 
 #include "core/datamodule/DMSkarb.h"
 #include "platform/widgets/ImageButton.h"
-#if __has_include("views/search/BaseSearchFrm.h")
 #include "views/search/BaseSearchFrm.h"
-#define HEFT_HAVE_SEARCH_GRID 1
-#endif
 
-#include <QCoreApplication>
 
 TMainPageAids::TMainPageAids(TFrmMain &window)
     : QObject(&window)
@@ -79,21 +75,10 @@ void TMainPageAids::pressRegisterButton(int index)
 
 std::optional<QString> TMainPageAids::chooseFromSearch(const QString &sql, const QVariantMap &params, int resultColumn)
 {
-#ifdef HEFT_HAVE_SEARCH_GRID
     // The grid belongs to the window while it is open and goes with its query when it closes.
-    auto form = std::make_unique<TFrmBaseSearch>(&m_window);
+    const auto form = std::make_unique<TFrmBaseSearch>(&m_window);
     form->SetSearchSQL(sql, resultColumn, params);
-    std::optional<QString> chosen;
-    if (form->exec() == QDialog::Accepted)
-        chosen = form->ResultValue;
-    form.reset();
-    QCoreApplication::processEvents();
-    return chosen;
-#else
-    // Until the search-result grid is part of the program, the search finds nothing to take over.
-    Q_UNUSED(sql);
-    Q_UNUSED(params);
-    Q_UNUSED(resultColumn);
-    return std::nullopt;
-#endif
+    if (form->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return form->ResultValue;
 }

@@ -9,6 +9,7 @@
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbProgram.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/find/MainFinding.h"
 #include "mainwin/pages/PageIndex.h"
 #include "mainwin/pages/TabSheets.h"
 
@@ -16,6 +17,9 @@
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/dbcontrols/DBDateEdit.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
+#include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
+#include "platform/data/DataSetTableModel.h"
+#include "views/search/BaseSearchFrm.h"
 #include "platform/widgets/navigator/Navigator.h"
 #include "core/util/DataFiles.h"
 
@@ -26,7 +30,49 @@
 #include <QToolTip>
 
 #include <cstdio>
-#include <memory>
+
+namespace {
+
+TMainFinding *finding()
+{
+    return FrmMain()->findChild<TMainFinding *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Types into a widget key by key, as the user would.
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+TFrmBaseSearch *searchResultWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TFrmBaseSearch *>(w); form && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+// A step's condition: the state holds and has held for a while (the window painted it).
+std::function<bool()> settled(std::function<bool()> holds, int ms)
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    return [holds = std::move(holds), since, ms] {
+        if (!holds()) {
+            since->invalidate();
+            return false;
+        }
+        if (!since->isValid())
+            since->start();
+        return since->elapsed() > ms;
+    };
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -112,35 +158,16 @@ int main(int argc, char *argv[])
                    FrmMain()->activateWindow();
                    title->setFocus(Qt::OtherFocusReason);
                    title->end(false);
-                   for (const QChar c : QStringLiteral(" (gelesen)")) {
-                       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                       QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-                       QCoreApplication::sendEvent(title, &press);
-                       QCoreApplication::sendEvent(title, &release);
-                   }
+                   typeInto(title, QStringLiteral(" (gelesen)"));
                });
     driver.add(QStringLiteral("issue edited"),
-               [] {
-                   static QElapsedTimer since;
-                   if (FrmMain()->DBExtender->dataSet()->state() != data::DataSetState::Edit)
-                       return false;
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 800;
-               },
+               settled([] { return FrmMain()->DBExtender->dataSet()->state() == data::DataSetState::Edit; }, 800),
                [&save, &windowArea] {
                    save(QStringLiteral("26-issue-editing.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    FrmMain()->fcImageBtn10->click();
                });
     driver.add(QStringLiteral("issue saved"),
-               [] {
-                   static QElapsedTimer since;
-                   if (FrmMain()->DBExtender->dataSet()->state() != data::DataSetState::Browse)
-                       return false;
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 800;
-               },
+               settled([] { return FrmMain()->DBExtender->dataSet()->state() == data::DataSetState::Browse; }, 800),
                [&save, &windowArea, &versionBefore] {
                    save(QStringLiteral("27-issue-saved.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    data::DataSet &issue = *FrmMain()->DBExtender->dataSet();
@@ -152,41 +179,83 @@ int main(int argc, char *argv[])
                                qPrintable(issue.fieldByName(QStringLiteral("EXPORT")).asString()));
                    std::fflush(stdout);
                });
+    // Finding on the series page: the first letters of a title typed into the
+    // search edit, which completes them; then the extended search with its
+    // result window, a row taken over and the page on it.
+    driver.add(QStringLiteral("incremental search"),
+               [] {
+                   if (FrmMain()->currentPage() != Page::Serien) {
+                       FrmMain()->SelectPageButton(Page::Serien);
+                       return false;
+                   }
+                   return finding() != nullptr;
+               },
+               [] {
+                   ui::IncrementalSearchEdit *edit = finding()->wwIncrementalSearchForAktTabSheet;
+                   FrmMain()->activateWindow();
+                   edit->setFocus(Qt::OtherFocusReason);
+                   typeInto(edit, QStringLiteral("Tib"));
+               });
+    driver.add(QStringLiteral("incremental search done"),
+               settled([] {
+                   const ui::IncrementalSearchEdit *edit = finding()->wwIncrementalSearchForAktTabSheet;
+                   return !edit->isSearchPending() && edit->text().size() > 3;
+               }, 1200),
+               [&save, &windowArea] {
+                   save(QStringLiteral("40-find-incremental.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   TMainFinding *find = finding();
+                   find->wwIncrementalSearchForAktTabSheet->clear();
+                   find->CheckboxbtnSearch->click();
+                   typeInto(find->wwIncrementalSearchForAktTabSheet, QStringLiteral("sonder"));
+               });
+    driver.add(QStringLiteral("search result"), settled([] { return searchResultWindow() != nullptr; }, 1200),
+               [&save] {
+                   TFrmBaseSearch *form = searchResultWindow();
+                   save(QStringLiteral("41-find-result.png"),
+                        GuiDriver::screenShot(QRect(form->pos(), form->size()).adjusted(-20, -20, 20, 20)));
+                   form->GridModel->setCurrentRow(std::min(3, form->GridModel->rowCount() - 1));
+                   form->fcImageBtnSaveClick();
+               });
+    driver.add(QStringLiteral("after the extended search"),
+               settled([] { return searchResultWindow() == nullptr && !GuiDriver::modalWindow(); }, 1200),
+               [&save, &windowArea] {
+                   save(QStringLiteral("42-find-taken-over.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   finding()->CheckboxbtnSearch->click();
+               });
     // The editing aids on the issues page: the DM hint of the purchase price
     // as its hint shows it, then the currency menu of the cover price and the
     // date menu of the publication date, each opened with a right click.
-    auto settled = [](int ms) {
-        auto since = std::make_shared<QElapsedTimer>();
-        return [ms, since] {
-            if (!since->isValid())
-                since->start();
-            return since->elapsed() > ms;
-        };
-    };
-    driver.add(QStringLiteral("aid: DM hint"), [] { return FrmMain()->currentPage() == Page::Hefte; },
+    driver.add(QStringLiteral("aid: DM hint"),
+               [] {
+                   if (FrmMain()->currentPage() != Page::Hefte) {
+                       FrmMain()->SelectPageButton(Page::Hefte);
+                       return false;
+                   }
+                   return true;
+               },
                [] {
                    ui::DBEdit *price = FrmMain()->TabSheetHefte->EditEINKAUFSPREIS;
                    std::printf("purchase price %s, hint \"%s\"\n", qPrintable(price->text()), qPrintable(price->toolTip()));
                    std::fflush(stdout);
                    QToolTip::showText(price->mapToGlobal(QPoint(8, price->height())), price->toolTip(), price);
                });
-    driver.add(QStringLiteral("aid: DM hint shown"), settled(800), [&save, &windowArea] {
-        save(QStringLiteral("40-aid-dm-hint.png"), GuiDriver::screenShot(windowArea(FrmMain())));
-        QToolTip::hideText();
-        emit FrmMain()->TabSheetHefte->DBEditCOVERPREIS->customContextMenuRequested(QPoint(10, 10));
-    });
-    driver.add(QStringLiteral("aid: currency menu"), [] { return FrmMain()->PopUpMCurrency->isVisible(); },
-               [] {});
-    driver.add(QStringLiteral("aid: currency menu shown"), settled(800), [&save, &windowArea] {
-        save(QStringLiteral("41-aid-currency-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
-        FrmMain()->PopUpMCurrency->hide();
-        emit FrmMain()->TabSheetHefte->DBDateEditErschHefte->customContextMenuRequested(QPoint(10, 10));
-    });
-    driver.add(QStringLiteral("aid: date menu"), [] { return FrmMain()->PopUpMenuDateColor->isVisible(); }, [] {});
-    driver.add(QStringLiteral("aid: date menu shown"), settled(800), [&save, &windowArea] {
-        save(QStringLiteral("42-aid-date-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
-        FrmMain()->PopUpMenuDateColor->hide();
-    });
+    driver.add(QStringLiteral("aid: DM hint shown"), settled([] { return QToolTip::isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("50-aid-dm-hint.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   QToolTip::hideText();
+                   emit FrmMain()->TabSheetHefte->DBEditCOVERPREIS->customContextMenuRequested(QPoint(10, 10));
+               });
+    driver.add(QStringLiteral("aid: currency menu"), settled([] { return FrmMain()->PopUpMCurrency->isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("51-aid-currency-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   FrmMain()->PopUpMCurrency->hide();
+                   emit FrmMain()->TabSheetHefte->DBDateEditErschHefte->customContextMenuRequested(QPoint(10, 10));
+               });
+    driver.add(QStringLiteral("aid: date menu"), settled([] { return FrmMain()->PopUpMenuDateColor->isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("52-aid-date-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   FrmMain()->PopUpMenuDateColor->hide();
+               });
     driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
     driver.add(QStringLiteral("closing question"),
                [] {

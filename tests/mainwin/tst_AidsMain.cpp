@@ -5,6 +5,7 @@
 
 #include "mainwin/aids/MainAids.h"
 #include "mainwin/aids/MainPageAids.h"
+#include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/TabSheets.h"
 
 #include "platform/widgets/Application.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
