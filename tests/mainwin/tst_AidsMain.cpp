@@ -14,7 +14,9 @@
 #include "platform/widgets/dbcontrols/DBDateEdit.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
 #include "platform/widgets/dbcontrols/DBLookupComboBox.h"
+#include "platform/data/DataSetTableModel.h"
 #include "views/picture/DBMImage.h"
+#include "views/search/BaseSearchFrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +32,8 @@ namespace {
 const QString kOwn = QStringLiteral("0001");
 const QString kTitle = QStringLiteral("Fix und Foxi");
 const QDateTime kVon = DataModuleFixture::date(1995, 3, 1);
+// A title that SQL text built from it would break.
+const QString kQuoted = QStringLiteral("O'Brien's order by 1");
 
 QAction *item(QMenu *menu, const char *name)
 {
@@ -75,6 +79,13 @@ private slots:
         db.insertSeries(kOwn, kTitle, kVon);
         db.insertIssue(kOwn, kTitle, kVon, 1);
         db.insertStory(kOwn, kTitle, kVon, 1, 1);
+        // The quoted series with its issue 12a and, at another installation, 30.
+        db.insertSeries(kOwn, kQuoted, kVon);
+        db.insertIssue(kOwn, kQuoted, kVon, 12);
+        db.exec(QStringLiteral("update hefte set nrbez = '12a' where serientitel = ?"), {kQuoted});
+        db.insertStory(kOwn, kQuoted, kVon, 12, 1);
+        db.insertSeries(QStringLiteral("0002"), kQuoted, kVon);
+        db.insertIssue(QStringLiteral("0002"), kQuoted, kVon, 30);
         db.exec(QStringLiteral("insert into zubehoer (owner, kategorie, bezeichnung, comicbeilage) "
                                "values ('0001', 'Poster', 'Poster', 1)"));
         db.exec(QStringLiteral("insert into zubehoer (owner, kategorie, bezeichnung, comicbeilage) "
@@ -180,6 +191,41 @@ private slots:
         QVERIFY(main().GotoPage(Page::Kuenstler));
         QVERIFY(!dm().TblKuenstler->isFiltered());
         QCOMPARE(dm().TblKuenstler->filter(), QString());
+    }
+
+    // A continuation number that the series lacks: after the question the
+    // window's search grid lists the series' issues of every owner, and the
+    // number of the row taken over is the story's.
+    void continuationNumberFromTheSearchGrid()
+    {
+        QVERIFY(main().GotoPage(Page::Geschichten));
+        QVERIFY(QTest::qWaitForWindowActive(m_main));
+        QVERIFY(dm().TblGeschichten->locate(QStringLiteral("SERIENTITEL"), QVariant(kQuoted)));
+        dm().TblGeschichten->edit();
+        m_session->messages().answer(ui::MessageButton::Yes);
+        QStringList listed;
+        QTimer chooser;
+        chooser.setInterval(20);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto *grid = qobject_cast<TFrmBaseSearch *>(QApplication::activeModalWidget());
+            if (!grid)
+                return;
+            chooser.stop();
+            for (int row = 0; row < grid->GridModel->rowCount(); ++row)
+                listed.append(grid->GridModel->data(grid->GridModel->index(row, 0)).toString());
+            grid->GridModel->setCurrentRow(int(listed.indexOf(QStringLiteral("30"))));
+            grid->fcImageBtnSaveClick();
+        });
+        chooser.start();
+        ui::DBEdit *continuation = main().TabSheetGeschichten->DBEditNRFortsetzung;
+        continuation->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(continuation, QStringLiteral("99"));
+        main().TabSheetGeschichten->DBEditGeschichtenTitel->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_session->messages().texts(), QStringList{QStringLiteral("Heftnr [99] nicht gefunden. Suchen?")});
+        QCOMPARE(listed, (QStringList{QStringLiteral("12a"), QStringLiteral("30")}));
+        QCOMPARE(dm().TblGeschichten->fieldByName(QStringLiteral("NRFORTSETZUNG")).asString(), QStringLiteral("30"));
+        dm().TblGeschichten->cancel();
     }
 
     void conditionLists()
