@@ -104,16 +104,7 @@ int main(int argc, char *argv[])
                },
                [&] { save(QStringLiteral("01-splash.png"), GuiDriver::screenShot(windowArea(CurrentSplash()))); }, 60000);
     driver.add(QStringLiteral("main window"),
-               [] {
-                   static QElapsedTimer since;
-                   if (!(FrmMain() && FrmMain()->created() && FrmMain()->isVisible())) {
-                       since.invalidate();
-                       return false;
-                   }
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 1500; // the window has settled and painted
-               },
+               settled([] { return FrmMain() && FrmMain()->created() && FrmMain()->isVisible(); }, 1500),
                [&] {
                    save(QStringLiteral("02-main-window.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    save(QStringLiteral("03-screen.png"), GuiDriver::screenShot());
@@ -127,17 +118,15 @@ int main(int argc, char *argv[])
                                  .arg(20 + pageIndex(page))
                                  .arg(QString::fromLatin1(pageInfo(page).tabSheet).mid(8).toLower());
         driver.add(QStringLiteral("page %1").arg(pageIndex(page)),
-                   [page] {
-                       static QElapsedTimer since;
-                       if (FrmMain()->currentPage() != page) {
+                   // The page and its pictures have painted.
+                   settled(
+                       [page] {
+                           if (FrmMain()->currentPage() == page)
+                               return true;
                            FrmMain()->SelectPageButton(page);
-                           since.invalidate();
                            return false;
-                       }
-                       if (!since.isValid())
-                           since.start();
-                       return since.elapsed() > 1200; // the page and its pictures have painted
-                   },
+                       },
+                       1200),
                    [&save, &windowArea, name] { save(name, GuiDriver::screenShot(windowArea(FrmMain()))); });
     }
     // A collector edits the current issue's title and saves it: the page
@@ -258,16 +247,7 @@ int main(int argc, char *argv[])
                });
     driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
     driver.add(QStringLiteral("closing question"),
-               [] {
-                   static QElapsedTimer since;
-                   if (!GuiDriver::closingQuestionOk()) {
-                       since.invalidate();
-                       return false;
-                   }
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 1000;
-               },
+               settled([] { return GuiDriver::closingQuestionOk(); }, 1000),
                [&] {
                    QWidget *question = GuiDriver::closingQuestion();
                    save(QStringLiteral("05-closing-question.png"), GuiDriver::screenShot(windowArea(question)));
