@@ -8,6 +8,7 @@
 #include "mainwin/find/MainFinding.h"
 #include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
+#include "mainwin/aids/MainPageAids.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -142,6 +143,9 @@ void TFrmMain::createComponents()
     }
 
     createMenus();
+    // The editing aids fill the field menus and watch the pages' fields.
+    if (DMSkarb)
+        setPageAids(new TMainPageAids(*this));
 
     TrayIcon = new TTrayIcon(this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
