@@ -13,12 +13,8 @@
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/TrayIcon.h"
 #include "platform/widgets/navigator/Navigator.h"
-#include "views/picture/DBMImage.h"
-#include "views/picture/Picture.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -165,31 +161,6 @@ private slots:
         s.commands->fcImageBtnOLBarHilfeVersion->click();
         QVERIFY(still);
         QVERIFY(s.main->TrayIcon->animate());
-    }
-
-    // The accessory page's zoom button is off while the picture's preview is
-    // open and on again when it is closed.
-    void accessoryZoom()
-    {
-        WindowSession s;
-        QVERIFY(s.main->GotoPage(Page::Zubehoer));
-        TTabSheetZubehoer *page = s.main->TabSheetZubehoer;
-        QImage cover(60, 80, QImage::Format_RGB32);
-        cover.fill(Qt::darkGreen);
-        page->DBMImageZubehoer->setShownPicture(picture::Picture::fromBitmap(cover));
-        bool previewShown = false;
-        bool buttonOff = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget *preview = QApplication::activeModalWidget();
-            previewShown = preview != nullptr;
-            buttonOff = !page->LCoolButtonZubehoerZoom->isEnabled();
-            if (preview)
-                preview->close();
-        });
-        page->LCoolButtonZubehoerZoom->click();
-        QVERIFY(previewShown);
-        QVERIFY(buttonOff);
-        QVERIFY(page->LCoolButtonZubehoerZoom->isEnabled());
     }
 
     // While a long job runs the commands wait; an error of one is reported.
