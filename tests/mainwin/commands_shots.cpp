@@ -68,8 +68,9 @@ private:
 };
 
 // What a window the command opened is answered with.
-// Jump: the view's jump button, after the command's keys went to the view.
-enum class Answer { Accept, Close, Jump };
+// Jump: the view's jump button, after the command's keys went to the view;
+// Print: the window's print button.
+enum class Answer { Accept, Close, Jump, Print };
 
 struct Command
 {
@@ -90,8 +91,8 @@ QString describe(QWidget *w)
 }
 
 // Sends the keys to the tree (else the focused control), then presses the
-// view's jump button (the tree view's or the table view's).
-void jump(QWidget *window, const QList<Qt::Key> &keys)
+// first of the buttons the window has; without one it is closed.
+void press(QWidget *window, const QList<Qt::Key> &keys, const QStringList &buttons)
 {
     QWidget *target = window->findChild<QAbstractItemView *>(QStringLiteral("fcDBTreeViewSkarb"));
     if (!target)
@@ -102,9 +103,8 @@ void jump(QWidget *window, const QList<Qt::Key> &keys)
         QCoreApplication::sendEvent(target, &press);
         QCoreApplication::sendEvent(target, &release);
     }
-    // The table view's jump first: its fcImageBtnMaxSearch is the export.
-    for (const char *name : {"ImgBtnJump", "fcImageBtnMaxSearch"})
-        if (auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(name))) {
+    for (const QString &name : buttons)
+        if (auto *button = window->findChild<QAbstractButton *>(name)) {
             button->click();
             return;
         }
@@ -197,6 +197,8 @@ int main(int argc, char *argv[])
         cmd("hilfe-datenbank", help, &TMainCommands::fcImageBtnOLBarHilfeBDE, one),
         cmd("hilfe-version", help, &TMainCommands::fcImageBtnOLBarHilfeVersion, one),
         toolbar("statistik", &TFrmMain::fcImageBtnStatistik, one),
+        // "Drucken" in the statistics: the statistics sheet follows.
+        toolbar("statistik-drucken", &TFrmMain::fcImageBtnStatistik, {A::Print, A::Close}),
         toolbar("filter-bearbeiten", &TFrmMain::fcImageBtnFilterEdit, one),
         // No filter defined: nothing opens and the button stays up.
         toolbar("filter-anaus", &TFrmMain::fcImageBtnFilterOnOff, {}),
@@ -270,7 +272,12 @@ int main(int argc, char *argv[])
                            watch->answered(window);
                            auto *dialog = qobject_cast<QDialog *>(window);
                            if (answer == Answer::Jump) {
-                               jump(window, keys);
+                               // The table view's jump first: its fcImageBtnMaxSearch is the export.
+                               press(window, keys, {QStringLiteral("ImgBtnJump"), QStringLiteral("fcImageBtnMaxSearch")});
+                               return;
+                           }
+                           if (answer == Answer::Print) {
+                               press(window, {}, {QStringLiteral("fcImageBtnPrint")});
                                return;
                            }
                            if (dialog && answer == Answer::Accept)
