@@ -19,6 +19,7 @@
 #include "platform/widgets/ImageForm.h"
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/TrayIcon.h"
+#include "views/picture/DBMImage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,7 +37,6 @@ namespace {
 
 QPointer<TFrmMain> s_frmMain;
 
-const QString kPreviewPosKey = QStringLiteral("Software\\VarnekDrosta\\Skarb\\PreviewPos");
 const QString kSupportMail = QStringLiteral("mailto:support@heftarchiv.example?subject=Heftarchiv");
 
 bool terminating()
@@ -55,7 +55,6 @@ TfcImageBtn *imageButton(QWidget *parent, const QString &name, const QPixmap &pi
 } // namespace
 
 // The registry key of the picture preview's position; the picture control reads it.
-QString PreviewPosRegistryKey;
 
 TFrmMain *FrmMain()
 {
@@ -260,7 +259,7 @@ void TFrmMain::FormCreate()
     AppExceptionSkarb->Install();
     for (QWidget *filler : {fcButtonGroupLeftfiller, fcButtonGroupRightFiller, fcButtonGroupBottomFiller})
         filler->setEnabled(false);
-    PreviewPosRegistryKey = kPreviewPosKey;
+    PreviewPosKey = kPreviewPosRegistryPath;
     try {
         OpenIni(IniFileName());
         ReadOwner(CurrentOwner);

@@ -40,7 +40,6 @@ struct DisplaySettings
 };
 
 // The registry key of the picture preview's position, set by the main window.
-extern QString PreviewPosRegistryKey;
 
 // The character set the table converter proposes (from the settings file).
 extern QString LastConvertCharSet;

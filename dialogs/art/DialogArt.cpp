@@ -125,23 +125,6 @@ void framedPanel(QPainter &p, const QRectF &r, const QColor &top, const QColor &
     p.drawRoundedRect(r.adjusted(7, 7, -7, -7), 21, 21);
 }
 
-QPixmap roundGlyph(int size, const QColor &face, const QPainterPath &mark)
-{
-    return drawn(QSize(size, size), [&](QPainter &p) {
-        const QRectF r(2, 2, size - 4, size - 4);
-        QRadialGradient gradient(r.center() - QPointF(size / 6.0, size / 6.0), size * 0.7);
-        gradient.setColorAt(0, face.lighter(150));
-        gradient.setColorAt(1, face.darker(130));
-        p.setPen(QPen(kInk, qMax(2, size / 16)));
-        p.setBrush(gradient);
-        p.drawEllipse(r);
-        p.scale(size / 100.0, size / 100.0);
-        p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(mark);
-    });
-}
-
 } // namespace
 
 QColor inkColour() { return kInk; }
@@ -209,6 +192,23 @@ QPixmap helpBackground(QSize size)
     });
 }
 
+QPixmap roundGlyph(int size, const QColor &face, const QPainterPath &mark)
+{
+    return drawn(QSize(size, size), [&](QPainter &p) {
+        const QRectF r(2, 2, size - 4, size - 4);
+        QRadialGradient gradient(r.center() - QPointF(size / 6.0, size / 6.0), size * 0.7);
+        gradient.setColorAt(0, face.lighter(150));
+        gradient.setColorAt(1, face.darker(130));
+        p.setPen(QPen(kInk, qMax(2, size / 16)));
+        p.setBrush(gradient);
+        p.drawEllipse(r);
+        p.scale(size / 100.0, size / 100.0);
+        p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mark);
+    });
+}
+
 QPixmap okGlyph(int size)
 {
     QPainterPath tick;
@@ -240,6 +240,11 @@ QPixmap versionBackground(QSize size)
     return drawn(size, [&](QPainter &p) {
         framedPanel(p, QRectF(QPointF(0, 0), QSizeF(size)), QColor(30, 30, 60), QColor(8, 8, 20), QColor(70, 70, 140));
     });
+}
+
+QPixmap panelBackground(QSize size, const QColor &top, const QColor &bottom, const QColor &dots)
+{
+    return drawn(size, [&](QPainter &p) { framedPanel(p, QRectF(QPointF(0, 0), QSizeF(size)), top, bottom, dots); });
 }
 
 int farewellFrameCount()

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QPainter;
+class QPainterPath;
 
 // The pictures of the library's dialogs, drawn by code when a dialog is made.
 namespace dlg::art {
@@ -38,10 +39,15 @@ QPixmap helpBackground(QSize size);
 // Round glyphs of the image buttons: a tick (go ahead) and a cross (cancel).
 QPixmap okGlyph(int size);
 QPixmap cancelGlyph(int size);
+// A round glyph of that face colour with a white mark drawn on a 100 x 100 grid.
+QPixmap roundGlyph(int size, const QColor &face, const QPainterPath &mark);
 
 // Background of the closing question and the version box.
 QPixmap questionBackground(QSize size);
 QPixmap versionBackground(QSize size);
+// A rounded panel with a gradient from top to bottom, halftone dots at its
+// foot and the comic frame, as the backgrounds above.
+QPixmap panelBackground(QSize size, const QColor &top, const QColor &bottom, const QColor &dots);
 
 // The closing question's animation: a comic book that waves goodbye (frames
 // 0 to count-1).

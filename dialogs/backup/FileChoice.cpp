@@ -26,6 +26,9 @@ QStringList ChooseFiles(QWidget *parent, const FileRequest &request)
     case FileRequest::Kind::Files:
         dialog.setFileMode(QFileDialog::ExistingFiles);
         break;
+    case FileRequest::Kind::AnyFile:
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
     }
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.filters.isEmpty())

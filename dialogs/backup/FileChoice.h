@@ -11,7 +11,8 @@ namespace dlg {
 // One question for a file or a folder, as the backup dialogs put it.
 struct FileRequest
 {
-    enum class Kind { Folder, File, Files };
+    // AnyFile: an existing file or the name of one still to come.
+    enum class Kind { Folder, File, Files, AnyFile };
     Kind kind = Kind::File;
     QString title;
     QString start;

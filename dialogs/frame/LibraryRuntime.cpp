@@ -4,6 +4,7 @@
 #include "core/settings/ProgIni.h"
 #include "core/util/DataFiles.h"
 #include "core/util/SystemInfo.h"
+#include "views/picture/DBMImage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -71,6 +72,8 @@ LibraryRuntime::LibraryRuntime()
     m_errorLog->SetUserName(GetNetUserName());
     m_errorLog->Install();
     m_quitWatch = std::make_unique<QuitWatch>(*this);
+    // The library's own picture controls keep their preview's place under the same key.
+    PreviewPosKey = kPreviewPosRegistryPath;
 }
 
 LibraryRuntime::~LibraryRuntime()

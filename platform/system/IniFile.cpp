@@ -1,24 +1,13 @@
 #include "platform/system/IniFile.h"
 
-#include "platform/fb/Cp1252.h"
+#include "platform/system/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace sys {
 
 namespace {
-
-QString decodeText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Not UTF-8: a file written by the program's Windows-1252 days.
-    return fb::cp1252::decode(bytes);
-}
 
 std::optional<QString> sectionNameOf(const QString &line)
 {

@@ -48,6 +48,38 @@ ProcessResult SystemProcessRunner::run(const QString &program, const QStringList
     return result;
 }
 
+ProcessResult ProcessRunner::runWithInput(const QString &, const QStringList &, const QByteArray &, int)
+{
+    return {};
+}
+
+ProcessResult SystemProcessRunner::runWithInput(const QString &program, const QStringList &arguments,
+                                                const QByteArray &input, int timeoutMs)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+
+    ProcessResult result;
+    process.start();
+    if (!process.waitForStarted())
+        return result;
+    result.started = true;
+    process.write(input);
+    process.closeWriteChannel();
+    if (process.waitForFinished(timeoutMs)) {
+        result.finished = true;
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return result;
+    }
+    result.exitCode = StillActiveExitCode;
+    process.kill();
+    process.waitForFinished();
+    return result;
+}
+
 bool SystemProcessRunner::processRunning(const QString &name)
 {
     const QDir proc(QStringLiteral("/proc"));

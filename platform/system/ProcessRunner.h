@@ -29,6 +29,11 @@ public:
 
     virtual ~ProcessRunner() = default;
     virtual ProcessResult run(const QString &program, const QStringList &arguments, int timeoutMs, Mode mode) = 0;
+    // Runs the program with the bytes on its standard input, which is closed
+    // after them; its output is discarded, and a program still running at the
+    // end is killed. A runner that cannot feed input starts nothing.
+    virtual ProcessResult runWithInput(const QString &program, const QStringList &arguments, const QByteArray &input,
+                                       int timeoutMs);
     // True when a process of that name (as the kernel knows it) runs on this machine.
     virtual bool processRunning(const QString &name) = 0;
     virtual bool isExecutable(const QString &path) = 0;
@@ -41,6 +46,8 @@ class SystemProcessRunner : public ProcessRunner
 {
 public:
     ProcessResult run(const QString &program, const QStringList &arguments, int timeoutMs, Mode mode) override;
+    ProcessResult runWithInput(const QString &program, const QStringList &arguments, const QByteArray &input,
+                               int timeoutMs) override;
     bool processRunning(const QString &name) override;
     bool isExecutable(const QString &path) override;
     void sleep(int ms) override;

@@ -15,14 +15,17 @@ const QStringList kBuiltExports = {
     QStringLiteral("ShowHelp"),
     QStringLiteral("ShowSkarbVersionsBox"),
     QStringLiteral("ProgEndeDlg"),
+    QStringLiteral("ShowStatistik"),
     QStringLiteral("ShowSkarbBackUpFromDLL"),
     QStringLiteral("ShowSkarbRestoreFromDLL"),
+    QStringLiteral("ShowAndGetImportGDBFileName"),
+    QStringLiteral("ShowAndGetExportGDBFileName"),
+    QStringLiteral("ExportKombinationen"),
+    QStringLiteral("ShowSkarbLookUpDialog"),
+    QStringLiteral("ShowProgOptionenFromDll"),
 };
 // Declared in the library's header but not built yet: not exported.
 const QStringList kNotBuiltYet = {
-    QStringLiteral("ShowSkarbLookUpDialog"),   QStringLiteral("ShowStatistik"),
-    QStringLiteral("ShowAndGetImportGDBFileName"), QStringLiteral("ShowAndGetExportGDBFileName"),
-    QStringLiteral("ExportKombinationen"),     QStringLiteral("ShowProgOptionenFromDll"),
 };
 
 QString libraryFile()

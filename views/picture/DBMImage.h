@@ -21,8 +21,10 @@ class QPrinter;
 class TDBMPreviewForm;
 
 // The registry key (below HKEY_CURRENT_USER) of the preview window's
-// position; empty until the host program sets it at start-up.
+// position; empty until the deliverable sets it at start-up to
+// kPreviewPosRegistryPath (the program and the dialog library each keep their own).
 extern QString PreviewPosKey;
+inline const QString kPreviewPosRegistryPath = QStringLiteral("Software\\VarnekDrosta\\Skarb\\PreviewPos");
 
 // The popup commands a picture control shows; bit n is the n-th option, as
 // the settings store them.
