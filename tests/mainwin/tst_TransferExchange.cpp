@@ -4,6 +4,7 @@
 
 #include "TransferTestSupport.h"
 
+#include "mainwin/transfer/TransferButtons.h"
 #include "mainwin/transfer/TransferCommands.h"
 
 #include "core/exchange/ExchangePauses.h"
@@ -11,6 +12,8 @@
 #include "platform/data/CachedDataSet.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/OutlookBar.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -380,6 +383,33 @@ private slots:
         const QStringList asked = session.messages().texts();
         QCOMPARE(asked.value(0), QStringLiteral("Import Katalogpreise!\rAbbruch nicht möglich. Trotzdem durchführen?"));
         QCOMPARE(asked.size(), runs ? 2 : 1);
+    }
+
+    void groupHoldsTheNineButtonsInOrder()
+    {
+        TfcOutlookBar bar;
+        bar.addGroup(new TfcImageBtn(QPixmap(), QStringLiteral("Transfer")));
+        auto *groupHost = new FakeHost(dm());
+        auto *groupDialogs = new ScriptedDialogs();
+        TransferButtons group(bar, 0, std::unique_ptr<TransferHost>(groupHost),
+                              std::unique_ptr<TransferDialogs>(groupDialogs), nullptr);
+        QStringList names;
+        for (TfcImageBtn *button : group.buttons()) {
+            names.append(button->objectName());
+            QVERIFY(!button->toolTip().isEmpty());
+            QVERIFY(button->parentWidget() == bar.groupPanel(0));
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("fcImageBtnOLBarTransferImport"), QStringLiteral("fcImageBtnOLBarTransferExport"),
+                                     QStringLiteral("fcImageBtnOLBarTransferfilterExport"), QStringLiteral("fcImageBtnOLBarTransferwinword"),
+                                     QStringLiteral("fcImageBtnOLBarTransferKonverter"), QStringLiteral("fcImageBtnOLBarTransferbackUp"),
+                                     QStringLiteral("fcImageBtnOLBarTransferRestore"), QStringLiteral("fcImageBtnOLBarKatalogPreisExport"),
+                                     QStringLiteral("fcImageBtnOLBarKatalogPreisImport")}));
+        // A click runs its command; an error of it goes to the application's handler.
+        groupDialogs->during = [] { throw std::runtime_error("Kein Sicherungsdienst."); };
+        group.buttons()[5]->click();
+        QCOMPARE(groupDialogs->calls.size(), 1);
+        QCOMPARE(groupDialogs->calls[0].name, QStringLiteral("ShowSkarbBackUpFromDLL"));
+        QCOMPARE(session.messages().texts(), QStringList{QStringLiteral("Kein Sicherungsdienst.")});
     }
 
     // The export as the program makes it, with the real component: Firebird's
