@@ -4,6 +4,7 @@
 #include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/pages/PageSheet.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -19,9 +20,12 @@
 #include "platform/widgets/ImageForm.h"
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/TrayIcon.h"
+#include "platform/widgets/dbcontrols/DBRichEdit.h"
+#include "platform/widgets/navigator/Navigator.h"
 #include "views/picture/DBMImage.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -53,8 +57,6 @@ TfcImageBtn *imageButton(QWidget *parent, const QString &name, const QPixmap &pi
 }
 
 } // namespace
-
-// The registry key of the picture preview's position; the picture control reads it.
 
 TFrmMain *FrmMain()
 {
@@ -105,11 +107,7 @@ void TFrmMain::createComponents()
     connect(fcImageBtnMinimize, &QAbstractButton::clicked, this, &TFrmMain::fcImageBtnMinimizeClick);
     connect(fcImageBtnClose, &QAbstractButton::clicked, this, &TFrmMain::fcImageBtnCloseClick);
 
-    // The pages of the six data tables are placed here by their own unit.
-    PageControl = new QStackedWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setGeometry(skin::PageArea);
-
+    createPages();
     createOutlookBar();
     createLetterBar();
     createFillers();
@@ -118,14 +116,22 @@ void TFrmMain::createComponents()
     auto *status = new QWidget(this);
     status->setObjectName(QStringLiteral("StatusPanel"));
     status->setGeometry(skin::StatusArea);
+    // The owner and the record count on the first line, the state on the second.
+    LabelOwner = new QLabel(status);
+    LabelOwner->setObjectName(QStringLiteral("LabelOwner"));
     LabelAnzRecs = new QLabel(status);
     LabelAnzRecs->setObjectName(QStringLiteral("LabelAnzRecs"));
     LabelDBStatus = new QLabel(status);
     LabelDBStatus->setObjectName(QStringLiteral("LabelDBStatus"));
     const int line = skin::StatusArea.height() / 2 - 1;
-    LabelAnzRecs->setGeometry(6, 1, skin::StatusArea.width() - 12, line);
+    LabelOwner->setGeometry(6, 1, 48, line);
+    LabelAnzRecs->setGeometry(56, 1, skin::StatusArea.width() - 62, line);
+    LabelAnzRecs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelDBStatus->setGeometry(6, 1 + line, skin::StatusArea.width() - 12, line);
-    for (QLabel *label : {LabelAnzRecs, LabelDBStatus}) {
+    QFont statusFont;
+    statusFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Liberation Sans")});
+    for (QLabel *label : {LabelOwner, LabelAnzRecs, LabelDBStatus}) {
+        label->setFont(statusFont);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(250, 196, 48));
         label->setPalette(palette);
@@ -191,9 +197,15 @@ void TFrmMain::createLetterBar()
     for (char c = 'A'; c <= 'Z'; ++c) {
         TfcImageBtn *button = imageButton(fcBtnGroupAlpha, QStringLiteral("fcBtnAlpha%1").arg(QChar(c)),
                                           skin::letterButton(QChar(c)), QString(QChar(c)));
+        button->setCheckable(true);
         letters->addWidget(button);
         alphaButtons.append(button);
     }
+    // At most one letter is down: the first letter of the current record.
+    alphaGroup = new QButtonGroup(this);
+    alphaGroup->setExclusive(true);
+    for (int i = 0; i < alphaButtons.size(); ++i)
+        alphaGroup->addButton(alphaButtons[i], i);
     fcBtnWWW = imageButton(this, QStringLiteral("fcBtnWWW"), skin::glyph(skin::Glyph::Www),
                            QStringLiteral("Suche im Internet"));
     fcBtnWWW->move(skin::LetterBar.right() - 28, skin::LetterBar.top());
@@ -266,10 +278,17 @@ void TFrmMain::FormCreate()
         SetScrn(nullptr);
         ApplyDisplaySettings();
         StepSplash();
+        PageControlMain->setCurrentWidget(pageSheet(Page::Serien));
         if (DMSkarb) {
             LabelAnzRecs->setText(QString::number(DMSkarb->GetTableRecordCount(DMSkarb->TblSerien->tableName(), false)));
             LabelDBStatus->setText(DMSkarb->GetDataSetStateName(DMSkarb->DSSerien));
         }
+        // Hints stay five seconds.
+        for (QWidget *child : findChildren<QWidget *>())
+            child->setToolTipDuration(5000);
+        m_finding->SetIssueNumberSearch(false);
+        m_finding->SetupIncrementalSearch(QStringLiteral("SERIEN"), QStringLiteral("TITEL"), QStringLiteral("Suche Serientitel"));
+        SetDataSetActionsSource(DBExtender->masterSource());
         DBXExportImportDialog->SetDestFileName(ExportDBName());
     } catch (...) {
         if (ui::Application *app = ui::Application::instance())
@@ -313,6 +332,7 @@ void TFrmMain::ApplyDisplaySettings()
     if (DMSkarb)
         DMSkarb->setKeyWatch(keyWatch);
     m_settings.noBackground = ReadProgOptionBool(QString::fromLatin1(ini::NoBackground), false);
+    applyPictureSettings();
 
     if (m_settings.noBackground) {
         if (m_background) {
@@ -362,6 +382,15 @@ void TFrmMain::FormShow()
     if (terminating())
         return;
     fcImageFormMain->applyShape();
+    // The memos are editable from here on, with the print preview in their editor.
+    for (Page page : AllPages) {
+        if (!pageSheet(page))
+            continue;
+        for (ui::DBRichEdit *memo : pageSheet(page)->memos()) {
+            memo->setReadOnly(false);
+            memo->setPrintPreviewInEditor(true);
+        }
+    }
     if (DMSkarb) {
         if (m_settings.saveHistoryDataSet)
             DMSkarb->LoadHistoryDataSet(IniFileName(), *DMSkarb->TblSerien);
@@ -370,6 +399,7 @@ void TFrmMain::FormShow()
             DMSkarb->TblHefte->next();
             DMSkarb->TblHefte->prior();
         }
+        RefreshRecordDisplays();
     }
     FunEyes->setActive(true);
 }

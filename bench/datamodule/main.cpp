@@ -3,10 +3,14 @@
 //   start-up   connect both connections, check the schema version and open
 //              the ten datasets of the start;
 //   page_sync  the series-issues-stories sync of a page switch, from a series
-//              half-way through the collection.
-// The bare runs take the statements the module traced, with the rows each
+//              half-way through the collection, against the keyed selects of
+//              the issue and the story it shows, read with the index.
+// The bare start takes the statements the module traced, with the rows each
 // dataset read. Prints "ratio <name> <module / bare> goal <goal>" lines.
-//   bench_datamodule [--issues N] [--stories-per-issue N] [--database existing.fdb]
+//   bench_datamodule [--issues N] [--stories-per-issue N] [--database existing.fdb] [--server]
+// With --server the collection is copied to the loopback server the tests use
+// (HEFT_TEST_SERVER, HEFT_TEST_SERVER_PASSWORD, HEFT_TEST_SERVER_DIR) and read there.
+// HEFT_BENCH_TRACE=1 prints the statements of the page switch with their times.
 #include "bench/generator/CollectionGenerator.h"
 #include "core/datamodule/DMSkarb.h"
 #include "core/datamodule/WaitEnd.h"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -117,11 +122,6 @@ bool selectsBlob(fb::Attachment &attachment, const QString &sql)
     return false;
 }
 
-int columnOf(const fb::ResultSet &cursor, const QString &name)
-{
-    return cursor.indexOf(name);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -136,7 +136,8 @@ int main(int argc, char *argv[])
                                            QStringLiteral("N"), QStringLiteral("4"));
     const QCommandLineOption databaseOption(QStringLiteral("database"), QStringLiteral("use this generated database"),
                                             QStringLiteral("path"));
-    parser.addOptions({issuesOption, storiesOption, databaseOption});
+    const QCommandLineOption serverOption(QStringLiteral("server"), QStringLiteral("read through the loopback server"));
+    parser.addOptions({issuesOption, storiesOption, databaseOption, serverOption});
     parser.addHelpOption();
     parser.process(app);
 
@@ -162,8 +163,27 @@ int main(int argc, char *argv[])
             std::printf("generated %d series, %d issues, %d stories in %.1f s\n", counts.series, counts.issues,
                         counts.stories, made);
         }
+        QString serverCopy;
+        if (parser.isSet(serverOption)) {
+            const QString host = qEnvironmentVariable("HEFT_TEST_SERVER");
+            const QString dir = qEnvironmentVariable("HEFT_TEST_SERVER_DIR");
+            if (host.isEmpty() || dir.isEmpty())
+                throw std::runtime_error("--server needs HEFT_TEST_SERVER, HEFT_TEST_SERVER_PASSWORD and HEFT_TEST_SERVER_DIR");
+            // The server runs as its own user: a copy in the folder it may write.
+            serverCopy = dir + QStringLiteral("/bench-datamodule.fdb");
+            QFile::remove(serverCopy);
+            if (!QFile::copy(params.database, serverCopy))
+                throw std::runtime_error("cannot copy the collection to the server's folder");
+            QFile::setPermissions(serverCopy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                                  | QFile::ReadOther | QFile::WriteOther);
+            params.database = host + u':' + serverCopy;
+            params.password = qEnvironmentVariable("HEFT_TEST_SERVER_PASSWORD");
+            std::printf("reading through the server %s\n", qPrintable(host));
+        }
         SetIniFileName(folder.filePath(QStringLiteral("skarb.INI")));
         sys::IniFile(IniFileName()).writeString(QStringLiteral("DATABASEPATH"), QStringLiteral("IBVUZURE"), params.database);
+        if (!serverCopy.isEmpty())
+            sys::IniFile(IniFileName()).writeString(QStringLiteral("DATABASEPATH"), QStringLiteral("SYSDBAPASSWORD"), params.password);
 
         // ---- start-up
         StartTrace trace;
@@ -217,19 +237,22 @@ int main(int argc, char *argv[])
         check.detach();
         std::printf("ratio startup_blob_statements %d goal 0\n", blobStatements);
 
-        // ---- page switch: series page to stories page
-        QVariantList seriesKey;
+        // ---- page switch: series page to stories page, on series half-way through
+        QList<QVariantList> seriesKeys;
         {
             fb::Attachment attachment = fb::Attachment::attach(params);
             const int seriesCount = readRows(attachment, QStringLiteral("SELECT OWNER FROM SERIEN"), -1);
             readRows(attachment,
                      QStringLiteral("SELECT OWNER, TITEL, VON, VERLAG, SERIENUNTERTITEL FROM SERIEN ORDER BY OWNER, TITEL, VON, "
-                                    "VERLAG, SERIENUNTERTITEL ROWS %1 TO %1")
-                         .arg(seriesCount / 2),
+                                    "VERLAG, SERIENUNTERTITEL ROWS %1 TO %2")
+                         .arg(seriesCount / 2)
+                         .arg(seriesCount / 2 + 3),
                      -1, {}, [&](const fb::ResultSet &cursor) {
+                         QVariantList key;
                          for (int c = 0; c < 5; ++c)
-                             seriesKey.append(cursor.value(c));
-                         return true;
+                             key.append(cursor.value(c));
+                         seriesKeys.append(key);
+                         return false;
                      });
         }
         const QString seriesFields = QStringLiteral("OWNER;TITEL;VON;VERLAG;SERIENUNTERTITEL");
@@ -241,45 +264,76 @@ int main(int argc, char *argv[])
             if (statement.sql.contains(QLatin1String(" FROM GESCHICHTEN ORDER BY")))
                 storySql = statement.sql;
         }
+        // The module as a session has it: started, its statements prepared by a first switch.
+        module = startModule(nullptr);
+        module->TblSerien->setIndexName(QStringLiteral("SERIEN_TITEL_ED_VERLAG_UT"));
+        QList<QVariantList> shownIssues; // OWNER .. AUSGABE of the issue each switch shows
         double moduleSync = 1e30;
-        int issueRows = 0;
-        int storyRows = 0;
-        for (int i = 0; i < 3; ++i) {
-            module = startModule(nullptr);
-            module->TblSerien->setIndexName(QStringLiteral("SERIEN_TITEL_ED_VERLAG_UT"));
-            if (!module->TblSerien->locate(seriesFields, seriesKey))
+        for (qsizetype i = 0; i < seriesKeys.size(); ++i) {
+            if (!module->TblSerien->locate(seriesFields, seriesKeys[i]))
                 throw std::runtime_error("the series was not found");
+            QElapsedTimer clock;
+            clock.start();
+            if (qEnvironmentVariableIsSet("HEFT_BENCH_TRACE"))
+                module->DatabaseVuzure->traceHook = [&](const QString &sql) {
+                    std::printf("%8.2f ms %s\n", double(clock.nsecsElapsed()) / 1e6, qPrintable(sql.left(150)));
+                };
             const double took = seconds([&] {
                 module->SyncHefte(false);
                 module->SyncGeschichten(false);
             });
-            moduleSync = std::min(moduleSync, took);
-            if (module->TblGeschichten->fieldByName(QStringLiteral("SERIENTITEL")).value() != seriesKey[1])
+            module->DatabaseVuzure->traceHook = nullptr;
+            if (i > 0)
+                moduleSync = std::min(moduleSync, took);
+            if (module->TblGeschichten->fieldByName(QStringLiteral("SERIENTITEL")).value() != seriesKeys[i][1])
                 std::fprintf(stderr, "the stories did not follow the series\n");
-            issueRows = module->TblHefte->fetchedRecordCount();
-            storyRows = module->TblGeschichten->fetchedRecordCount();
-            endModule(module);
+            const QVariantList issue = module->TblHefte->fieldValues(
+                QStringLiteral("OWNER;SERIENTITEL;SERIENERSCHDATUM;VERLAG;SERIENUNTERTITEL;HEFTNR;AUSGABE"));
+            if (module->TblGeschichten->fieldValues(QStringLiteral("HEFTNUMMER;AUSGABE")) != issue.mid(5))
+                std::fprintf(stderr, "the stories did not follow the issue\n");
+            shownIssues.append(issue);
         }
-        std::printf("page_sync read %d issue rows and %d story rows\n", issueRows, storyRows);
-        auto sameSeries = [&](const fb::ResultSet &cursor, const char *title, const char *date) {
-            return cursor.value(columnOf(cursor, QStringLiteral("OWNER"))) == seriesKey[0]
-                && cursor.value(columnOf(cursor, QString::fromLatin1(title))) == seriesKey[1]
-                && cursor.value(columnOf(cursor, QString::fromLatin1(date))) == seriesKey[2]
-                && cursor.value(columnOf(cursor, QStringLiteral("VERLAG"))) == seriesKey[3]
-                && cursor.value(columnOf(cursor, QStringLiteral("SERIENUNTERTITEL"))) == seriesKey[4];
+        std::printf("page_sync read %d issue rows and %d story rows\n", module->TblHefte->fetchedRecordCount(),
+                    module->TblGeschichten->fetchedRecordCount());
+        endModule(module);
+        // The keyed selects of the rows shown: the series' first issue, that issue's
+        // first story, and the issue again by its key for the story's cover.
+        auto keyed = [](const QString &sql, const QString &condition) {
+            const qsizetype order = sql.indexOf(QLatin1String(" ORDER BY"));
+            return sql.left(order) + QStringLiteral(" WHERE ") + condition + sql.mid(order) + QStringLiteral(" ROWS 1");
+        };
+        const QString series = QStringLiteral("OWNER = ? AND SERIENTITEL = ? AND SERIENERSCHDATUM = ? AND VERLAG = ? AND SERIENUNTERTITEL = ?");
+        fb::Attachment attachment = fb::Attachment::attach(params);
+        fb::Transaction prepareIn(attachment, fb::Transaction::ReadOnly);
+        fb::Statement issueSelect(attachment, prepareIn, keyed(issueSql, series));
+        fb::Statement storySelect(attachment, prepareIn, keyed(storySql, series + QStringLiteral(" AND HEFTNUMMER = ? AND AUSGABE = ?")));
+        fb::Statement coverSelect(attachment, prepareIn, keyed(issueSql, series + QStringLiteral(" AND HEFTNR = ? AND AUSGABE = ?")));
+        prepareIn.commit();
+        auto run = [&](fb::Statement &statement, const QVariantList &values) {
+            fb::Transaction transaction(attachment, fb::Transaction::ReadOnly);
+            statement.setTransaction(transaction);
+            for (int p = 0; p < statement.paramCount(); ++p)
+                statement.setParam(p, values.value(p));
+            fb::ResultSet cursor = statement.openCursor();
+            while (cursor.next())
+                for (int c = 0; c < cursor.columnCount(); ++c)
+                    sink = cursor.value(c);
+            cursor.close();
+            transaction.commit();
         };
         double bareSync = 1e30;
-        fb::Attachment attachment = fb::Attachment::attach(params);
-        for (int i = 0; i < 3; ++i) {
+        for (qsizetype i = 1; i < seriesKeys.size(); ++i) {
             const double took = seconds([&] {
-                readRows(attachment, issueSql, -1, {},
-                         [&](const fb::ResultSet &c) { return sameSeries(c, "SERIENTITEL", "SERIENERSCHDATUM"); });
-                readRows(attachment, storySql, -1, {},
-                         [&](const fb::ResultSet &c) { return sameSeries(c, "SERIENTITEL", "SERIENERSCHDATUM"); });
+                run(issueSelect, seriesKeys[i]);
+                run(storySelect, shownIssues[i]);
+                run(coverSelect, shownIssues[i]);
             });
             bareSync = std::min(bareSync, took);
         }
-        ratio("page_sync", moduleSync, bareSync, "1.50");
+        ratio("page_sync", moduleSync, bareSync, "3.00");
+        attachment.detach();
+        if (!serverCopy.isEmpty())
+            fb::Attachment::attach(params).dropDatabase();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -220,11 +220,12 @@ int main(int argc, char **argv)
                     const QVariant v = rs.value(c);
                     if (!v.isValid())
                         continue;
+                    // Each value read as the type it has, as the bare loop reads the buffer.
                     switch (v.typeId()) {
                     case QMetaType::QString: sum += static_cast<const QString *>(v.constData())->size(); break;
-                    case QMetaType::Int: sum += v.toInt(); break;
-                    case QMetaType::Double: sum += (long long)v.toDouble(); break;
-                    case QMetaType::QDateTime: sum += v.toDateTime().date().day(); break;
+                    case QMetaType::Int: sum += *static_cast<const int *>(v.constData()); break;
+                    case QMetaType::Double: sum += (long long)*static_cast<const double *>(v.constData()); break;
+                    case QMetaType::QDateTime: sum += static_cast<const QDateTime *>(v.constData())->date().day(); break;
                     default: break;
                     }
                 }

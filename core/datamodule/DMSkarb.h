@@ -101,7 +101,7 @@ public:
     void SaveTableIndex(data::Table &table);
     void RestoreTableIndex(data::Table &table);
 
-    // ---- Row count, cached until a record is inserted or deleted
+    // ---- Row count, cached per table until a record is inserted or deleted
     int GetTableRecordCount(const QString &tableName, bool force);
 
     // ---- The current record in the settings file

@@ -1599,7 +1599,7 @@ std::vector<Record> DataSet::readAtPosition(int, int) const
     return {};
 }
 
-int DataSet::countBefore(const QVariantList&) const
+int DataSet::countRows(const QVariantList&, bool, int) const
 {
     return 0;
 }

@@ -340,6 +340,8 @@ protected:
     enum class KeyRead {
         From,  // the rows from the key on (a leading part of the key: from the first row that has it)
         UpTo,  // the rows up to the key and before it, nearest first (no key: from the last row)
+        Near,  // rows from the key on that share all but its last value with it: the
+               // record and its neighbours, fewer than `count` however many follow
     };
     // The fields of the order, which together name every row; empty when rows are
     // not read by key.
@@ -351,8 +353,9 @@ protected:
     virtual std::vector<Record> readByKey(const QVariantList& key, KeyRead read, int count) const;
     // Reads up to `count` rows from a 0-based position of the order.
     virtual std::vector<Record> readAtPosition(int position, int count) const;
-    // Number of rows of the order before the key.
-    virtual int countBefore(const QVariantList& key) const;
+    // Number of rows of the order before the key (before), or from it on, counting no
+    // further than `limit`: the server reads as many rows as it counts.
+    virtual int countRows(const QVariantList& key, bool before, int limit) const;
     // Compares two order keys as the server orders them (<0, 0, >0).
     virtual int compareOrderKeys(const QVariantList& a, const QVariantList& b) const;
 

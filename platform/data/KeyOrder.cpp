@@ -84,10 +84,57 @@ Part equalTo(const KeyOrder::Column& c, const QVariant& v)
     return {c.name + QStringLiteral(" = ?"), true};
 }
 
-Part afterValue(const KeyOrder::Column& c, const QVariant& v, bool orEqual)
+// The least value above v, so that the server is asked "c >= next" rather than
+// "c > v": for the latter it walks past every row that has v before the first
+// larger one. The next integer; a date a millisecond on (dates are compared to the
+// millisecond, as the program writes them); a text as long as the column with its
+// last character raised, or a shorter one filled with blanks and a "!" at the
+// column's last place (texts compare as if filled with blanks).
+QVariant nextValue(const KeyOrder::Column& c, const QVariant& v)
 {
+    switch (c.type) {
+    case FieldType::SmallInt:
+    case FieldType::Integer: {
+        const qint64 n = v.toLongLong() + 1;
+        const qint64 highest = c.type == FieldType::SmallInt ? 32767 : qint64(std::numeric_limits<qint32>::max());
+        return n <= highest ? QVariant(qlonglong(n)) : QVariant();
+    }
+    case FieldType::DateTime: {
+        const QDateTime next = v.toDateTime().addMSecs(1);
+        return next.isValid() ? QVariant(next) : QVariant();
+    }
+    case FieldType::String:
+    case FieldType::FixedChar: {
+        QString text = v.toString();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        if (c.size <= 0 || text.size() > c.size || !fb::cp1252::canEncode(text))
+            return QVariant();
+        if (text.size() < c.size)
+            return text + QString(c.size - text.size() - 1, QLatin1Char(' ')) + QLatin1Char('!');
+        QByteArray bytes = fb::cp1252::encode(text);
+        const unsigned char last = static_cast<unsigned char>(bytes.back());
+        if (last == 0xFF)
+            return QVariant();
+        bytes.back() = char(last + 1);
+        return fb::cp1252::decode(bytes);
+    }
+    default: return QVariant();
+    }
+}
+
+Part afterValue(const KeyOrder::Column& c, const QVariant& v, bool orEqual, QVariant& param)
+{
+    param = v;
     if (isNull(v))
         return orEqual ? Part{} : Part{c.name + QStringLiteral(" IS NOT NULL"), false};
+    if (!orEqual) {
+        const QVariant next = nextValue(c, v);
+        if (next.isValid()) {
+            param = next;
+            return {c.name + QStringLiteral(" >= ?"), true};
+        }
+    }
     return {c.name + (orEqual ? QStringLiteral(" >= ?") : QStringLiteral(" > ?")), true};
 }
 
@@ -101,7 +148,8 @@ Part beforeValue(const KeyOrder::Column& c, const QVariant& v, bool orEqual)
     return {QStringLiteral("(") + compare + QStringLiteral(" OR ") + c.name + QStringLiteral(" IS NULL)"), true};
 }
 
-KeyOrder::Band band(const QVector<KeyOrder::Column>& columns, const QVariantList& key, int level, const Part& last)
+KeyOrder::Band band(const QVector<KeyOrder::Column>& columns, const QVariantList& key, int level, const Part& last,
+                    const QVariant* lastParam = nullptr)
 {
     KeyOrder::Band b;
     QStringList parts;
@@ -116,7 +164,7 @@ KeyOrder::Band band(const QVector<KeyOrder::Column>& columns, const QVariantList
     if (!last.text.isEmpty()) {
         parts.append(last.text);
         if (last.hasParam)
-            b.params.append(key[level]);
+            b.params.append(lastParam ? *lastParam : key[level]);
     }
     b.condition = parts.join(QStringLiteral(" AND "));
     return b;
@@ -129,7 +177,9 @@ QVector<KeyOrder::Band> KeyOrder::bandsFrom(const QVariantList& key) const
     QVector<Band> bands;
     const int n = std::min(int(key.size()), size());
     for (int level = n - 1; level >= 0; --level) {
-        Band b = band(m_columns, key, level, afterValue(m_columns[level], key[level], level == n - 1));
+        QVariant param;
+        const Part last = afterValue(m_columns[level], key[level], level == n - 1, param);
+        Band b = band(m_columns, key, level, last, &param);
         if (b.condition != QLatin1String("FALSE"))
             bands.append(std::move(b));
     }
@@ -151,7 +201,7 @@ QVector<KeyOrder::Band> KeyOrder::bandsUpTo(const QVariantList& key) const
 namespace {
 
 // Lower bounds of the ranges a column is read backward in, from its value down.
-QVariantList widening(const QVariant& value, FieldType type)
+QVariantList widening(const QVariant& value, FieldType type, int count)
 {
     QVariantList bounds;
     switch (type) {
@@ -159,9 +209,8 @@ QVariantList widening(const QVariant& value, FieldType type)
     case FieldType::Integer: {
         const qint64 v = value.toLongLong();
         const qint64 lowest = type == FieldType::SmallInt ? -32768 : qint64(std::numeric_limits<qint32>::min());
-        for (qint64 step : {1, 4, 16, 64, 256})
-            if (v - step >= lowest)
-                bounds.append(qlonglong(v - step));
+        for (qint64 step = std::max(count, 1); step <= qint64(count) * 64 && v - step >= lowest; step *= 4)
+            bounds.append(qlonglong(v - step));
         break;
     }
     case FieldType::DateTime: {
@@ -195,59 +244,59 @@ QVariantList widening(const QVariant& value, FieldType type)
 
 } // namespace
 
-QVector<KeyOrder::Band> KeyOrder::stepsUpTo(const QVariantList& key) const
+QVector<KeyOrder::Steps> KeyOrder::stepsUpTo(const QVariantList& key, int count) const
 {
-    QVector<Band> steps;
+    QVector<Steps> steps;
     const int n = std::min(int(key.size()), size());
     for (int level = n - 1; level >= 0; --level) {
         const Column& c = m_columns[level];
         const QVariant& v = key[level];
         const bool inclusive = level == n - 1;
-        const QVariantList bounds = isNull(v) ? QVariantList() : widening(v, c.type);
+        Steps band;
+        band.whole = data::band(m_columns, key, level, beforeValue(c, v, inclusive));
+        if (band.whole.condition == QLatin1String("FALSE"))
+            continue;
+        const QVariantList bounds = isNull(v) ? QVariantList() : widening(v, c.type, count);
         if (bounds.isEmpty()) {
-            Band b = band(m_columns, key, level, beforeValue(c, v, inclusive));
-            if (b.condition != QLatin1String("FALSE"))
-                steps.append(std::move(b));
+            band.ranges.append(band.whole);
+            steps.append(std::move(band));
             continue;
         }
         // [bound, value] or [bound, value), then [next bound, bound), ..., then all below.
         QVariant upper = v;
         bool upperIncluded = inclusive;
         for (const QVariant& lower : bounds) {
-            Band b = band(m_columns, key, level, Part{});
+            Band b = data::band(m_columns, key, level, Part{});
             b.condition += (b.condition.isEmpty() ? QString() : QStringLiteral(" AND ")) + c.name + QStringLiteral(" >= ? AND ")
                 + c.name + (upperIncluded ? QStringLiteral(" <= ?") : QStringLiteral(" < ?"));
             b.params.append(lower);
             b.params.append(upper);
-            steps.append(std::move(b));
+            band.ranges.append(std::move(b));
             upper = lower;
             upperIncluded = false;
         }
-        Band rest = band(m_columns, key, level, Part{});
+        Band rest = data::band(m_columns, key, level, Part{});
         QString below = c.name + QStringLiteral(" < ?");
         if (c.nullable)
             below = QStringLiteral("(") + below + QStringLiteral(" OR ") + c.name + QStringLiteral(" IS NULL)");
         rest.condition += (rest.condition.isEmpty() ? QString() : QStringLiteral(" AND ")) + below;
         rest.params.append(upper);
-        steps.append(std::move(rest));
+        band.ranges.append(std::move(rest));
+        steps.append(std::move(band));
     }
     return steps;
 }
 
-KeyOrder::Band KeyOrder::before(const QVariantList& key) const
+QVector<KeyOrder::Band> KeyOrder::bandsBefore(const QVariantList& key) const
 {
-    Band all;
-    QStringList parts;
+    QVector<Band> bands;
     const int n = std::min(int(key.size()), size());
     for (int level = n - 1; level >= 0; --level) {
         Band b = band(m_columns, key, level, beforeValue(m_columns[level], key[level], false));
-        if (b.condition == QLatin1String("FALSE"))
-            continue;
-        parts.append(QStringLiteral("(") + (b.condition.isEmpty() ? QStringLiteral("1 = 1") : b.condition) + QStringLiteral(")"));
-        all.params += b.params;
+        if (b.condition != QLatin1String("FALSE"))
+            bands.append(std::move(b));
     }
-    all.condition = parts.isEmpty() ? QStringLiteral("FALSE") : parts.join(QStringLiteral(" OR "));
-    return all;
+    return bands;
 }
 
 int KeyOrder::compare(const QVariantList& a, const QVariantList& b) const

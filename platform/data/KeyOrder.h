@@ -22,6 +22,7 @@ public:
         QString name; // checked against [A-Z][A-Z0-9_$]*
         FieldType type = FieldType::String;
         bool nullable = true;
+        int size = 0; // characters of a text column
     };
     // One band: its condition and the values of its "?" marks.
     struct Band {
@@ -46,9 +47,16 @@ public:
     // index, where the server sorts what a band holds: each band's column in ranges
     // that widen away from the key, nearest first, so that the nearest rows come
     // from sorting a few.
-    QVector<Band> stepsUpTo(const QVariantList& key) const;
-    // The rows before the key, as one condition.
-    Band before(const QVariantList& key) const;
+    // The steps come per band: the band as a whole (to ask whether it holds a row at
+    // all), then its ranges.
+    struct Steps {
+        Band whole;
+        QVector<Band> ranges;
+    };
+    // `count` is how many rows are wanted: integer ranges start that wide.
+    QVector<Steps> stepsUpTo(const QVariantList& key, int count) const;
+    // The rows before the key, nearest band first.
+    QVector<Band> bandsBefore(const QVariantList& key) const;
 
     // Compares two keys as the server orders them (<0, 0, >0).
     int compare(const QVariantList& a, const QVariantList& b) const;

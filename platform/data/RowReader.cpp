@@ -54,6 +54,7 @@ QByteArray RowReader::identityOf(const Record& row) const
 void RowReader::clear()
 {
     m_rows.clear();
+    m_heldFrom.clear();
     m_rowsBefore = 0;
     m_cursorFollows = false;
     m_reopenHeld.clear();
@@ -74,13 +75,14 @@ void RowReader::startFromFirst()
     cursorOpened();
 }
 
-void RowReader::restartAt(std::vector<Record> rows, int rowsBefore, bool atEnd)
+void RowReader::restartAt(std::vector<Record> rows, int rowsBefore, bool atEnd, const QVariantList& from)
 {
     clear();
     for (Record& row : rows)
         m_rows.append(std::move(row), true);
     m_rowsBefore = rowsBefore;
     m_atEnd = atEnd;
+    m_heldFrom = from;
 }
 
 void RowReader::readLastRows()
@@ -149,7 +151,8 @@ int RowReader::fetchPacketBefore()
         return 0;
     QVariantList key;
     QList<QByteArray> held = edgeGroup(true, key);
-    const int wanted = m_dataSet.packetSize() + int(held.size());
+    // A screenful: backward the server sorts what it reads.
+    const int wanted = std::min(m_dataSet.packetSize(), RepositionPacket * 4) + int(held.size());
     std::vector<Record> read = m_dataSet.readByKey(key, DataSet::KeyRead::UpTo, wanted);
     const bool reachedStart = int(read.size()) < wanted;
     // Up to the key means the rows of that key too: those held already stay out.
@@ -213,7 +216,28 @@ int RowReader::rowsBefore() const
         return m_rowsBefore;
     if (m_rows.isEmpty())
         return 0;
-    m_rowsBefore = m_dataSet.countBefore(orderKeyOf(m_rows.rows().front().record));
+    // The server reads every row it counts: count the rows before and the rows
+    // after up to a limit that grows, until one side is counted whole. That costs
+    // a few times the smaller side, near the end of a long table as near its start.
+    const QVariantList first = orderKeyOf(m_rows.rows().front().record);
+    for (int limit = 4096;; limit = limit < (1 << 28) ? limit * 8 : limit) {
+        const int before = m_dataSet.countRows(first, true, limit);
+        if (before < limit) {
+            m_rowsBefore = before;
+            break;
+        }
+        const int after = m_dataSet.countRows(first, false, limit);
+        if (after < limit) {
+            if (m_serverCount < 0)
+                m_serverCount = m_dataSet.serverRecordCount();
+            m_rowsBefore = std::max(0, m_serverCount - after);
+            break;
+        }
+        if (limit >= (1 << 28)) {
+            m_rowsBefore = before;
+            break;
+        }
+    }
     return m_rowsBefore;
 }
 
@@ -264,6 +288,13 @@ int RowReader::findOrderKey(const QVariantList& orderKey) const
     return -1;
 }
 
+bool RowReader::readFromBefore(const QVariantList& prefix) const
+{
+    // The rows held were read from a key at or before the first row with these values.
+    const int c = compareKeys(m_heldFrom, prefix);
+    return c < 0 || (c == 0 && m_heldFrom.size() <= prefix.size());
+}
+
 int RowReader::find(const LocateKey& key, bool reposition, bool& restarted)
 {
     restarted = false;
@@ -288,12 +319,26 @@ int RowReader::find(const LocateKey& key, bool reposition, bool& restarted)
             prefix.append(key.values()[at]);
         }
         if (prefix.size() == key.fields().size()) {
+            // Held rows that begin before those values and reach past them hold the
+            // first match, or show there is none.
+            const auto& held = m_rows.rows();
+            if (!held.empty()) {
+                const bool beginsBefore = heldFromStart || compareKeys(orderKeyOf(held.front().record).mid(0, prefix.size()), prefix) < 0
+                    || (!m_heldFrom.isEmpty() && readFromBefore(prefix));
+                const bool reachesPast = m_atEnd || compareKeys(orderKeyOf(held.back().record).mid(0, prefix.size()), prefix) > 0;
+                if (beginsBefore) {
+                    const int found = findHeld(key);
+                    if (found >= 0)
+                        return found;
+                    if (reachesPast)
+                        return -1;
+                }
+            }
             // The rows with those values come first from them on: the first row tells.
-            std::vector<Record> rows = m_dataSet.readByKey(prefix, DataSet::KeyRead::From, RepositionPacket);
+            std::vector<Record> rows = m_dataSet.readByKey(prefix, DataSet::KeyRead::Near, RepositionPacket);
             if (rows.empty() || !key.matches(rows.front()))
                 return -1;
-            const bool atEnd = int(rows.size()) < RepositionPacket;
-            restartAt(std::move(rows), -1, atEnd);
+            restartAt(std::move(rows), -1, false, prefix);
             restarted = true;
             return 0;
         }
@@ -311,12 +356,11 @@ int RowReader::find(const LocateKey& key, bool reposition, bool& restarted)
                 return found;
         }
         if (reposition) {
-            std::vector<Record> rows = m_dataSet.readByKey(match->orderKey, DataSet::KeyRead::From, RepositionPacket);
-            const bool atEnd = int(rows.size()) < RepositionPacket;
+            std::vector<Record> rows = m_dataSet.readByKey(match->orderKey, DataSet::KeyRead::Near, RepositionPacket);
             const auto it = std::find_if(rows.begin(), rows.end(), [&](const Record& row) { return key.matches(row); });
             if (it != rows.end()) {
                 rows.erase(rows.begin(), it);
-                restartAt(std::move(rows), -1, atEnd);
+                restartAt(std::move(rows), -1, false);
                 restarted = true;
                 return 0;
             }
@@ -346,7 +390,7 @@ std::optional<bool> RowReader::readMatch(const LocateKey& key, Record& row)
         return false;
     if (match->orderKey.isEmpty())
         return std::nullopt;
-    std::vector<Record> rows = m_dataSet.readByKey(match->orderKey, DataSet::KeyRead::From, RepositionPacket);
+    std::vector<Record> rows = m_dataSet.readByKey(match->orderKey, DataSet::KeyRead::Near, RepositionPacket);
     const auto it = std::find_if(rows.begin(), rows.end(), [&](const Record& r) { return key.matches(r); });
     if (it == rows.end())
         return false;

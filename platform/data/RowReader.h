@@ -24,7 +24,7 @@ class DataSet;
 class RowReader {
 public:
     // Rows read when the rows held start anew at a record: a screenful.
-    static constexpr int RepositionPacket = 32;
+    static constexpr int RepositionPacket = 8;
 
     explicit RowReader(DataSet& dataSet) : m_dataSet(dataSet) {}
 
@@ -44,7 +44,9 @@ public:
     void startFromFirst();
     // The rows held start anew at these rows (read by key); the cursor opens after
     // them when more are needed.
-    void restartAt(std::vector<Record> rows, int rowsBefore, bool atEnd);
+    // `from`, when given, is the key the rows were read from: no row lies between it
+    // and the first of them.
+    void restartAt(std::vector<Record> rows, int rowsBefore, bool atEnd, const QVariantList& from = {});
     // The last rows of the order (read by key).
     void readLastRows();
     // Rows read by key at a position (false when there is none).
@@ -98,6 +100,7 @@ private:
     // The rows held at the front or back with the first or last one's order key.
     QList<QByteArray> edgeGroup(bool front, QVariantList& key) const;
     void reopenAfterLastRow();
+    bool readFromBefore(const QVariantList& prefix) const;
 
     DataSet& m_dataSet;
     RowStore m_rows;
@@ -106,9 +109,11 @@ private:
     // The reopened cursor first delivers again the rows held with its order key.
     QVariantList m_reopenKey;
     QList<QByteArray> m_reopenHeld;
+    // The key the rows held were read from (see restartAt()).
+    QVariantList m_heldFrom;
     // Asked when needed: rows before those held, all rows (-1: not counted yet).
     mutable int m_rowsBefore = 0;
-    int m_serverCount = -1;
+    mutable int m_serverCount = -1;
     QSet<QByteArray> m_ownRows;
 };
 

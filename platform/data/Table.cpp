@@ -1,6 +1,9 @@
 #include "platform/data/Table.h"
 
+#include "platform/fb/Cp1252.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace data {
 
@@ -285,7 +288,7 @@ void Table::updateOrder()
         if (!field || !comparesLikeRows(*field))
             return;
         const fb::ColumnDefinition* column = info().column(name);
-        columns.append({fb::catalogue::checkedName(name), field->dataType(), !column || !column->notNull});
+        columns.append({fb::catalogue::checkedName(name), field->dataType(), !column || !column->notNull, field->size()});
         fields.append(field);
     }
     m_order = KeyOrder(columns);
@@ -391,8 +394,10 @@ void Table::openNextBand()
 {
     const KeyOrder::Band band = m_bands.takeFirst();
     QVariantList params;
-    const QString sql = selectWhere(band.condition, params) + orderBy();
-    openServerCursor(sql, params + band.params);
+    // A row limit, however large, has the server walk the index in its order and
+    // hand out the first rows at once; without one it may gather the band and sort it.
+    const QString sql = selectWhere(band.condition, params) + orderBy() + QStringLiteral(" ROWS ?");
+    openServerCursor(sql, params + band.params + QVariantList{std::numeric_limits<qint32>::max()});
 }
 
 bool Table::fetchRows(int count)
@@ -422,49 +427,83 @@ std::vector<Record> Table::readByKey(const QVariantList& key, KeyRead read, int 
     std::vector<Record> rows;
     if (m_order.isEmpty() || count <= 0)
         return rows;
-    const bool backward = read == KeyRead::UpTo;
-    QVector<KeyOrder::Band> bands;
-    if (key.isEmpty())
-        bands.append(KeyOrder::Band());
-    else
-        bands = backward ? m_order.stepsUpTo(key) : m_order.bandsFrom(key);
-    if (!backward && bands.size() > 2) {
-        // Forward the bands but the last are short walks along the index: one
+    auto readBand = [&](const KeyOrder::Band& band, bool backward) {
+        QVariantList params;
+        const QString sql = selectWhere(band.condition, params) + orderBy(backward) + QStringLiteral(" ROWS ?");
+        params += band.params;
+        params.append(count - int(rows.size()));
+        for (Record& row : readServerRows(sql, params))
+            rows.push_back(std::move(row));
+    };
+    if (key.isEmpty()) {
+        readBand(KeyOrder::Band(), read == KeyRead::UpTo);
+        return rows;
+    }
+    if (read == KeyRead::UpTo) {
+        // Backward the server sorts what it reads: band by band, the nearest first, each
+        // in ranges that widen away from the key, until there are enough. A band without
+        // a row is passed over on one question.
+        for (const KeyOrder::Steps& band : m_order.stepsUpTo(key, count)) {
+            if (int(rows.size()) >= count)
+                break;
+            if (band.ranges.size() > 1) {
+                QVariantList params;
+                QString any = QStringLiteral("SELECT 1 AS ONE FROM ") + m_tableName + QStringLiteral(" WHERE ");
+                const QString master = masterCondition(params);
+                if (!master.isEmpty())
+                    any += master + QStringLiteral(" AND ");
+                if (readServerRow(any + band.whole.condition + QStringLiteral(" ROWS 1"), params + band.whole.params).isEmpty())
+                    continue;
+            }
+            for (const KeyOrder::Band& range : band.ranges) {
+                if (int(rows.size()) >= count)
+                    break;
+                readBand(range, true);
+            }
+        }
+        return rows;
+    }
+    QVector<KeyOrder::Band> bands = m_order.bandsFrom(key);
+    if (read == KeyRead::Near) {
+        if (!bands.isEmpty())
+            readBand(bands.front(), false);
+        return rows;
+    }
+    if (bands.size() > 2) {
+        // The nearest band alone often holds enough (the rows of one series).
+        readBand(bands.front(), false);
+        if (int(rows.size()) >= count)
+            return rows;
+        // The other bands but the last are short walks along the index: one
         // statement reads them, each up to the count, and the nearest rows are kept.
         // The last band (a larger first column) may first walk past every row of
         // the key's first column: it is read only when the others fall short.
         QStringList members;
         QVariantList params;
-        for (qsizetype b = 0; b + 1 < bands.size(); ++b) {
+        for (qsizetype b = 1; b + 1 < bands.size(); ++b) {
             QVariantList memberParams;
             members.append(QStringLiteral("SELECT * FROM (") + selectWhere(bands[b].condition, memberParams) + orderBy()
                            + QStringLiteral(" ROWS ?) B%1").arg(b));
             params += memberParams + bands[b].params;
             params.append(count);
         }
-        rows = readServerRows(members.join(QStringLiteral(" UNION ALL ")), params);
-        std::stable_sort(rows.begin(), rows.end(), [this](const Record& a, const Record& b) {
-            return m_order.compare(orderKeyOf(a), orderKeyOf(b)) < 0;
-        });
+        std::vector<Record> more = readServerRows(members.join(QStringLiteral(" UNION ALL ")), params);
+        // The server gives the bands in turn; should it ever not, the order of the key holds.
+        auto before = [this](const Record& a, const Record& b) { return m_order.compare(orderKeyOf(a), orderKeyOf(b)) < 0; };
+        if (!std::is_sorted(more.begin(), more.end(), before))
+            std::stable_sort(more.begin(), more.end(), before);
+        for (Record& row : more)
+            rows.push_back(std::move(row));
         if (int(rows.size()) >= count) {
             rows.resize(size_t(count));
             return rows;
         }
         bands = {bands.last()};
     }
-    // Band by band, the nearest first (backward the server sorts each band), until
-    // there are enough.
     for (const KeyOrder::Band& band : bands) {
-        const int left = count - int(rows.size());
-        if (left <= 0)
+        if (int(rows.size()) >= count)
             break;
-        QVariantList params;
-        const QString sql = selectWhere(band.condition, params) + orderBy(backward) + QStringLiteral(" ROWS ?");
-        params += band.params;
-        params.append(left);
-        std::vector<Record> more = readServerRows(sql, params);
-        for (Record& row : more)
-            rows.push_back(std::move(row));
+        readBand(band, false);
     }
     return rows;
 }
@@ -480,21 +519,34 @@ std::vector<Record> Table::readAtPosition(int position, int count) const
     return readServerRows(sql, params);
 }
 
-int Table::countBefore(const QVariantList& key) const
+int Table::countRows(const QVariantList& key, bool before, int limit) const
 {
     if (m_order.isEmpty() || key.isEmpty())
         return 0;
-    const KeyOrder::Band before = m_order.before(key);
-    if (before.condition == QLatin1String("FALSE"))
+    // Every band counted as far as the limit, in one statement: the server stops there.
+    const QVector<KeyOrder::Band> bands = before ? m_order.bandsBefore(key) : m_order.bandsFrom(key);
+    if (bands.isEmpty())
         return 0;
+    QStringList members;
     QVariantList params;
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + m_tableName + QStringLiteral(" WHERE ");
-    const QString master = masterCondition(params);
-    if (!master.isEmpty())
-        sql += master + QStringLiteral(" AND ");
-    sql += QStringLiteral("(") + before.condition + QStringLiteral(")");
-    const QVariantList row = readServerRow(sql, params + before.params);
-    return row.isEmpty() ? 0 : row.front().toInt();
+    for (const KeyOrder::Band& band : bands) {
+        QStringList parts;
+        const QString master = masterCondition(params);
+        if (!master.isEmpty())
+            parts.append(master);
+        if (!band.condition.isEmpty())
+            parts.append(band.condition);
+        params += band.params;
+        params.append(limit);
+        // In the index's order the server walks the band and stops at the limit
+        // (without it, it would first gather the whole band).
+        members.append(QStringLiteral("SELECT * FROM (SELECT 1 AS ONE FROM ") + m_tableName
+                       + (parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND ")))
+                       + orderBy() + QStringLiteral(" ROWS ?) B%1").arg(members.size()));
+    }
+    const QVariantList row = readServerRow(
+        QStringLiteral("SELECT COUNT(*) FROM (") + members.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") COUNTED"), params);
+    return row.isEmpty() ? 0 : std::min(row.front().toInt(), limit);
 }
 
 int Table::compareOrderKeys(const QVariantList& a, const QVariantList& b) const
@@ -550,9 +602,27 @@ std::optional<DataSet::ServerMatch> Table::serverMatch(const LocateKey& key) con
         // Longer than the column: no stored value can equal it or begin with it.
         if (field->size() > 0 && text.size() > field->size())
             return ServerMatch{};
-        const QString column = options.caseInsensitive ? QStringLiteral("UPPER(") + name + QStringLiteral(")") : name;
-        const QString param = options.caseInsensitive ? QStringLiteral("UPPER(CAST(? AS VARCHAR(%1)))").arg(std::max(field->size(), 1)) : QStringLiteral("?");
-        conditions.append(column + (options.partialKey ? QStringLiteral(" STARTING WITH ") : QStringLiteral(" = ")) + param);
+        const QString compare = options.partialKey ? QStringLiteral(" STARTING WITH ") : QStringLiteral(" = ");
+        // Without letters case makes no difference: the plain comparison, which an index serves.
+        if (!options.caseInsensitive || text.toUpper() == text.toLower()) {
+            conditions.append(name + compare + QStringLiteral("?"));
+            matchParams.append(text);
+            continue;
+        }
+        // The first character in its cases narrows the rows through an index on the
+        // column, where there is one; the server's upper case decides.
+        QStringList firsts;
+        for (const QChar c : {text.at(0), text.at(0).toLower(), text.at(0).toUpper()})
+            if (!firsts.contains(QString(c)) && fb::cp1252::canEncode(QString(c)))
+                firsts.append(QString(c));
+        QStringList starts;
+        for (const QString& first : firsts) {
+            starts.append(name + QStringLiteral(" STARTING WITH ?"));
+            matchParams.append(first);
+        }
+        conditions.append(QStringLiteral("(") + starts.join(QStringLiteral(" OR ")) + QStringLiteral(")"));
+        conditions.append(QStringLiteral("UPPER(") + name + QStringLiteral(")") + compare
+                          + QStringLiteral("UPPER(CAST(? AS VARCHAR(%1)))").arg(std::max(field->size(), 1)));
         matchParams.append(text);
     }
     try {
@@ -685,30 +755,6 @@ void Table::writeDelete(const Record& old)
         recordChangedElsewhere();
 }
 
-std::optional<Record> Table::readRecord(fb::Transaction& transaction, const std::vector<QVariant>& values)
-{
-    QVariantList params;
-    bool unique = true;
-    const QString sql = QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + m_tableName
-        + QStringLiteral(" WHERE ") + recordCondition(values, params, unique) + QStringLiteral(" ROWS 1");
-    Connection& connection = activeConnection();
-    connection.trace(sql);
-    fb::Statement statement(connection.attachment(), transaction, sql);
-    for (int i = 0; i < params.size(); ++i)
-        statement.setParam(i, params[i]);
-    fb::ResultSet rows = statement.openCursor();
-    if (!rows.next())
-        return std::nullopt;
-    std::vector<QVariant> row(static_cast<size_t>(fieldCount()));
-    std::vector<bool> pending(size_t(fieldCount()), false);
-    for (int f = 0; f < fieldCount(); ++f)
-        pending[size_t(f)] = fieldAt(f).isBlob();
-    for (size_t c = 0; c < m_selectFields.size(); ++c)
-        row[size_t(m_selectFields[c])] = rows.value(int(c));
-    rows.close();
-    return Record(row, &pending);
-}
-
 std::optional<Record> Table::rereadRecord(const EditBuffer& buffer)
 {
     const QStringList key = writableKey();
@@ -717,9 +763,14 @@ std::optional<Record> Table::rereadRecord(const EditBuffer& buffer)
     for (const QString& name : key)
         if (!buffer.values[size_t(fieldByName(name).index())].isValid())
             return std::nullopt;
-    std::optional<Record> record;
-    activeConnection().read([&](fb::Transaction& transaction) { record = readRecord(transaction, buffer.values); });
-    return record;
+    QVariantList params;
+    bool unique = true;
+    const QString sql = QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + m_tableName
+        + QStringLiteral(" WHERE ") + recordCondition(buffer.values, params, unique) + QStringLiteral(" ROWS 1");
+    std::vector<Record> rows = readServerRows(sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
 }
 
 QVariant Table::fetchBlob(const Record& row, int fieldIndex) const

@@ -74,7 +74,7 @@ protected:
     void openCursorFrom(const QVariantList& key) override;
     std::vector<Record> readByKey(const QVariantList& key, KeyRead read, int count) const override;
     std::vector<Record> readAtPosition(int position, int count) const override;
-    int countBefore(const QVariantList& key) const override;
+    int countRows(const QVariantList& key, bool before, int limit) const override;
     int compareOrderKeys(const QVariantList& a, const QVariantList& b) const override;
 
 private:
@@ -95,7 +95,6 @@ private:
     void openNextBand();
     // WHERE of the record: its key, or all its stored values when the table has none.
     QString recordCondition(const std::vector<QVariant>& values, QVariantList& params, bool& unique) const;
-    std::optional<Record> readRecord(fb::Transaction& transaction, const std::vector<QVariant>& values);
     void indexChanged();
     [[noreturn]] void recordChangedElsewhere() const;
 

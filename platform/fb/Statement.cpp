@@ -20,9 +20,20 @@ using detail::Status;
 
 namespace detail {
 
+// Where a column's value lies and how it reads, packed for the row loops.
+struct Slot {
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    unsigned length = 0;
+    ValueKind kind = ValueKind::Other;
+    bool octets = false;
+    bool scaled = false;
+};
+
 struct MessageLayout {
     Firebird::IMessageMetadata *metadata = nullptr;
     QVector<Column> columns;
+    std::vector<Slot> cells;
     unsigned length = 0;
 
     ~MessageLayout()
@@ -89,6 +100,7 @@ std::shared_ptr<const MessageLayout> describe(Firebird::IMessageMetadata *meta)
         if (c.isText())
             c.charLength = int(c.length) / bytesPerCharacter(c.charset);
         layout->columns.append(c);
+        layout->cells.push_back({c.offset, c.nullOffset, c.length, c.kind, c.charset == 1, c.scale != 0});
     }
     layout->length = meta->getMessageLength(&st);
     st.check();
@@ -127,7 +139,9 @@ double floatToDouble(float f)
     const double magnitude = std::fabs(d);
     if (magnitude >= 1e-3 && magnitude < 1e9) {
         for (double power : kPowers) {
-            const double candidate = std::round(d * power) / power;
+            // Rounded through an integer: below 1e18 that is exact, and much quicker than std::round.
+            const double scaled = d * power;
+            const double candidate = double(qint64(scaled + (scaled >= 0 ? 0.5 : -0.5))) / power;
             if (float(candidate) == f)
                 return candidate;
         }
@@ -138,6 +152,25 @@ double floatToDouble(float f)
         return d;
     *end = '\0';
     return std::strtod(buf, nullptr);
+}
+
+// floatToDouble() remembered for the last floats seen: a collection's prices come
+// back again and again.
+double shortestDouble(float f)
+{
+    struct Entry {
+        quint32 bits = 0;
+        double value = 0.0;
+    };
+    thread_local Entry cache[256];
+    quint32 bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    Entry &entry = cache[(bits ^ (bits >> 8) ^ (bits >> 16)) & 0xFF];
+    if (entry.bits != bits || (bits == 0 && entry.value != 0.0)) {
+        entry.bits = bits;
+        entry.value = floatToDouble(f);
+    }
+    return entry.value;
 }
 
 // Decodes straight into the variant: one string, no extra reference counting per value.
@@ -160,6 +193,10 @@ qint64 toScaledInteger(const Column &c, int index, const QVariant &v)
     bool ok = true;
     if (c.scale == 0) {
         switch (v.typeId()) {
+        case QMetaType::Int: // the common case, read without a conversion
+            return *static_cast<const int *>(v.constData());
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong *>(v.constData());
         case QMetaType::Double:
         case QMetaType::Float: {
             const double d = v.toDouble();
@@ -297,39 +334,42 @@ ISC_QUAD Message::blobId(int index) const
 
 QVariant Message::value(int index, Attachment *attachment, Transaction *transaction) const
 {
-    const Column &c = m_layout->columns.at(index);
-    if (*reinterpret_cast<const short *>(m_buffer.constData() + c.nullOffset) != 0)
+    const detail::Slot &slot = m_layout->cells[size_t(index)];
+    const char *buffer = m_buffer.constData();
+    if (*reinterpret_cast<const short *>(buffer + slot.nullOffset) != 0)
         return {};
-    const char *p = m_buffer.constData() + c.offset;
-    switch (c.kind) {
+    const char *p = buffer + slot.offset;
+    switch (slot.kind) {
     case ValueKind::Text:
-        if (c.charset == 1) // OCTETS
-            return QByteArray(p, int(c.length));
-        return textVariant(p, c.length);
+        if (slot.octets)
+            return QByteArray(p, int(slot.length));
+        return textVariant(p, slot.length);
     case ValueKind::Varying: {
         const auto len = *reinterpret_cast<const unsigned short *>(p);
-        if (c.charset == 1)
+        if (slot.octets)
             return QByteArray(p + 2, len);
         return textVariant(p + 2, len);
     }
     case ValueKind::Short: {
         const short v = *reinterpret_cast<const short *>(p);
-        return c.scale ? QVariant(v / scaleFactor(c.scale)) : QVariant(int(v));
+        return slot.scaled ? QVariant(v / scaleFactor(column(index).scale)) : QVariant(int(v));
     }
     case ValueKind::Long: {
         const ISC_LONG v = *reinterpret_cast<const ISC_LONG *>(p);
-        return c.scale ? QVariant(v / scaleFactor(c.scale)) : QVariant(int(v));
+        return slot.scaled ? QVariant(v / scaleFactor(column(index).scale)) : QVariant(int(v));
     }
     case ValueKind::Int64: {
         const ISC_INT64 v = *reinterpret_cast<const ISC_INT64 *>(p);
-        return c.scale ? QVariant(double(v) / scaleFactor(c.scale)) : QVariant(qlonglong(v));
+        return slot.scaled ? QVariant(double(v) / scaleFactor(column(index).scale)) : QVariant(qlonglong(v));
     }
     case ValueKind::Float:
-        return floatToDouble(*reinterpret_cast<const float *>(p));
+        return shortestDouble(*reinterpret_cast<const float *>(p));
     case ValueKind::Double:
         return *reinterpret_cast<const double *>(p);
-    case ValueKind::Timestamp:
-        return timestamp(index).toDateTime();
+    case ValueKind::Timestamp: {
+        const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(p);
+        return Timestamp{ts->timestamp_date, ts->timestamp_time}.toDateTime();
+    }
     case ValueKind::Date:
         return Timestamp{*reinterpret_cast<const ISC_DATE *>(p), 0}.toDate();
     case ValueKind::Time:
@@ -340,14 +380,14 @@ QVariant Message::value(int index, Attachment *attachment, Transaction *transact
         if (!attachment || !transaction)
             throw Error(QStringLiteral("Ein Blob-Feld kann ohne Transaktion nicht gelesen werden."));
         const QByteArray bytes = readBlob(*attachment, *transaction, blobId(index));
-        if (c.subType == 1)
+        if (column(index).subType == 1)
             return cp1252::decode(bytes);
         return bytes;
     }
     case ValueKind::Other:
         break;
     }
-    throw Error(QStringLiteral("Der Datentyp von %1 wird nicht unterstützt.").arg(columnLabel(c, index)));
+    throw Error(QStringLiteral("Der Datentyp von %1 wird nicht unterstützt.").arg(columnLabel(column(index), index)));
 }
 
 void Message::set(int index, const QVariant &v, Attachment *attachment, Transaction *transaction)
@@ -410,7 +450,7 @@ void Message::set(int index, const QVariant &v, Attachment *attachment, Transact
     case ValueKind::Float:
     case ValueKind::Double: {
         bool ok = true;
-        double d = v.toDouble(&ok);
+        double d = v.typeId() == QMetaType::Double ? *static_cast<const double *>(v.constData()) : v.toDouble(&ok);
         if (!ok)
             d = QString(v.toString()).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok || !std::isfinite(d))

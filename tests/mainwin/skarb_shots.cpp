@@ -9,12 +9,17 @@
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbProgram.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/pages/PageIndex.h"
+#include "mainwin/pages/TabSheets.h"
 
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/dbcontrols/DBEdit.h"
+#include "platform/widgets/navigator/Navigator.h"
 #include "core/util/DataFiles.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QProgressBar>
 
 #include <cstdio>
@@ -64,9 +69,86 @@ int main(int argc, char *argv[])
                    save(QStringLiteral("03-screen.png"), GuiDriver::screenShot());
                    if (TScrn *background = Scrn())
                        save(QStringLiteral("04-background.png"), background->grab().toImage());
-                   FrmMain()->fcImageBtnClose->click();
                },
                120000);
+    // The six pages, each reached through its register button as the user would.
+    for (Page page : AllPages) {
+        const QString name = QStringLiteral("%1-page-%2.png")
+                                 .arg(20 + pageIndex(page))
+                                 .arg(QString::fromLatin1(pageInfo(page).tabSheet).mid(8).toLower());
+        driver.add(QStringLiteral("page %1").arg(pageIndex(page)),
+                   [page] {
+                       static QElapsedTimer since;
+                       if (FrmMain()->currentPage() != page) {
+                           FrmMain()->SelectPageButton(page);
+                           since.invalidate();
+                           return false;
+                       }
+                       if (!since.isValid())
+                           since.start();
+                       return since.elapsed() > 1200; // the page and its pictures have painted
+                   },
+                   [&save, &windowArea, name] { save(name, GuiDriver::screenShot(windowArea(FrmMain()))); });
+    }
+    // A collector edits the current issue's title and saves it: the page
+    // while it is edited, then saved, with the record version before and after.
+    QString versionBefore;
+    driver.add(QStringLiteral("edit issue"),
+               [] {
+                   if (FrmMain()->currentPage() != Page::Hefte) {
+                       FrmMain()->SelectPageButton(Page::Hefte);
+                       return false;
+                   }
+                   return true;
+               },
+               [&versionBefore] {
+                   data::DataSet &issue = *FrmMain()->DBExtender->dataSet();
+                   versionBefore = issue.fieldByName(QStringLiteral("SATZVERSION")).asString();
+                   ui::DBEdit *title = FrmMain()->TabSheetHefte->DBEditHefteTitel;
+                   FrmMain()->activateWindow();
+                   title->setFocus(Qt::OtherFocusReason);
+                   title->end(false);
+                   for (const QChar c : QStringLiteral(" (gelesen)")) {
+                       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                       QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+                       QCoreApplication::sendEvent(title, &press);
+                       QCoreApplication::sendEvent(title, &release);
+                   }
+               });
+    driver.add(QStringLiteral("issue edited"),
+               [] {
+                   static QElapsedTimer since;
+                   if (FrmMain()->DBExtender->dataSet()->state() != data::DataSetState::Edit)
+                       return false;
+                   if (!since.isValid())
+                       since.start();
+                   return since.elapsed() > 800;
+               },
+               [&save, &windowArea] {
+                   save(QStringLiteral("26-issue-editing.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   FrmMain()->fcImageBtn10->click();
+               });
+    driver.add(QStringLiteral("issue saved"),
+               [] {
+                   static QElapsedTimer since;
+                   if (FrmMain()->DBExtender->dataSet()->state() != data::DataSetState::Browse)
+                       return false;
+                   if (!since.isValid())
+                       since.start();
+                   return since.elapsed() > 800;
+               },
+               [&save, &windowArea, &versionBefore] {
+                   save(QStringLiteral("27-issue-saved.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   data::DataSet &issue = *FrmMain()->DBExtender->dataSet();
+                   std::printf("issue %s %s \"%s\": version %s -> %s, export %s\n",
+                               qPrintable(issue.fieldByName(QStringLiteral("SERIENTITEL")).asString()),
+                               qPrintable(issue.fieldByName(QStringLiteral("NRBEZ")).asString()),
+                               qPrintable(issue.fieldByName(QStringLiteral("HEFTTITEL")).asString()), qPrintable(versionBefore),
+                               qPrintable(issue.fieldByName(QStringLiteral("SATZVERSION")).asString()),
+                               qPrintable(issue.fieldByName(QStringLiteral("EXPORT")).asString()));
+                   std::fflush(stdout);
+               });
+    driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
     driver.add(QStringLiteral("closing question"),
                [] {
                    static QElapsedTimer since;

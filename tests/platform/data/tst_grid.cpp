@@ -65,7 +65,14 @@ private:
             return model.data(cell, role);
         }
         QString cell(int row, const char* name) { return value(row, name).toString(); }
-        int currentRow() const { return view.currentIndex().row(); }
+        // The view's current row, which is also the one row selected.
+        int currentRow() const
+        {
+            const QModelIndexList selected = view.selectionModel()->selectedIndexes();
+            if (selected.size() != 1 || selected.front().row() != view.currentIndex().row())
+                return -2;
+            return view.currentIndex().row();
+        }
         Field& field(const char* name) { return table.fieldByName(QString::fromLatin1(name)); }
         // What a user does: click a cell.
         void click(int row, const char* name) { view.setCurrentIndex(model.index(row, column(name))); }

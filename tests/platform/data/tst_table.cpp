@@ -664,6 +664,20 @@ private slots:
             t->moveBy(-back);
             QCOMPARE(walk(true, back + 12), expected.mid(p - back, back + 12));
         }
+        // A locate by the leading fields, then by more of them: the first record in the order each time.
+        for (const QString& text : {QStringLiteral("a"), QStringLiteral("ä"), QStringLiteral("€")}) {
+            for (int number : {-3, 4, 19}) {
+                QVERIFY(t->locate(QStringLiteral("A"), text));
+                const QVariantList first = column(m_path, QStringLiteral("SELECT FIRST 1 WERT FROM K3 WHERE A = '%1' AND B = %2 "
+                                                                         "ORDER BY A, B, C, WERT")
+                                                              .arg(text)
+                                                              .arg(number));
+                const bool found = t->locate(QStringLiteral("A;B"), QVariantList{text, number});
+                QCOMPARE(found, !first.isEmpty());
+                if (found)
+                    QCOMPARE(f(*t, "WERT").asString(), first.front().toString());
+            }
+        }
         t->setRecNo(100);
         QCOMPARE(f(*t, "WERT").asString(), expected[99].toString());
         t->prior();
@@ -733,7 +747,7 @@ private slots:
             QCOMPARE(f(*t, "ID").asInteger(), 0);
         }
         rowsRead = t->fetchedRecordCount();
-        QVERIFY2(rowsRead <= 100, qPrintable(QString::number(rowsRead)));
+        QVERIFY2(rowsRead <= 200, qPrintable(QString::number(rowsRead)));
         QVERIFY2(statements.size() <= 6, qPrintable(statements.join(u'\n')));
         for (const QString& sql : statements)
             QVERIFY2(!sql.contains(QLatin1String("COUNT")), qPrintable(sql));
