@@ -5,6 +5,7 @@
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
 #include "mainwin/pages/PageSheet.h"
+#include "mainwin/transfer/MainTransferHost.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -153,6 +154,7 @@ void TFrmMain::createComponents()
     AppExceptionSkarb->setObjectName(QStringLiteral("AppExceptionSkarb"));
     DBXExportImportDialog = new TDBXExportDialog(this);
     DBXExportImportDialog->setObjectName(QStringLiteral("DBXExportImportDialog"));
+    AddTransferCommands(*this);
 }
 
 void TFrmMain::createOutlookBar()

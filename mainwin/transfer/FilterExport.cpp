@@ -17,22 +17,22 @@
 
 namespace {
 
-TransferPage pageOf(int combination)
+Page pageOf(int combination)
 {
     switch (combination) {
     case 0:
     case 1:
     case 2:
-        return TransferPage::Serien;
+        return Page::Serien;
     case 3:
     case 4:
-        return TransferPage::Hefte;
+        return Page::Hefte;
     case 5:
-        return TransferPage::Geschichten;
+        return Page::Geschichten;
     case 6:
-        return TransferPage::Kuenstler;
+        return Page::Kuenstler;
     default:
-        return TransferPage::Helden;
+        return Page::Helden;
     }
 }
 

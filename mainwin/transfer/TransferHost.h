@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwin/pages/PageIndex.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,6 @@ struct DestTableSettings;
 namespace data {
 class DataSet;
 }
-
-// The six pages of the main window, in the order of their register buttons.
-enum class TransferPage { Serien, Hefte, Geschichten, Kuenstler, Helden, Zubehoer };
 
 // What the transfer commands take from the main window: the working page's
 // table (the navigator's master data set), the page switch, the print
@@ -28,7 +27,7 @@ public:
     // Its upper-cased table name.
     virtual QString masterTableName() = 0;
     // Makes the page current; true when it is current afterwards.
-    virtual bool selectPage(TransferPage page) = 0;
+    virtual bool selectPage(Page page) = 0;
     // The print options for the navigator; true when the user accepted them.
     virtual bool showPrintOptions(const QString &caption) = 0;
     virtual void repaintChildControls() = 0;

@@ -1,5 +1,7 @@
 // Paradox tables through pxlib: a non-indexed .db file with the language
 // driver's code page in its header, memos and blobs in the .mb file beside it.
+// pxlib reads and seeks the table file for every record it adds; the table is
+// therefore built in memory and written to its file once it is complete.
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DatabaseError.h"
@@ -17,6 +19,7 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -83,6 +86,67 @@ double paradoxTimestamp(const QDateTime &value)
     return (double(days) * 86400.0 + double(value.time().msecsSinceStartOfDay()) / 1000.0) * 1000.0;
 }
 
+// A stdio stream over a growing buffer, which pxlib takes for a file.
+class MemoryFile
+{
+public:
+    MemoryFile()
+    {
+        cookie_io_functions_t io{&MemoryFile::read, &MemoryFile::write, &MemoryFile::seek, nullptr};
+        m_stream = fopencookie(this, "w+", io);
+    }
+    ~MemoryFile()
+    {
+        if (m_stream)
+            fclose(m_stream);
+    }
+    MemoryFile(const MemoryFile &) = delete;
+    MemoryFile &operator=(const MemoryFile &) = delete;
+
+    FILE *stream() const { return m_stream; }
+    // The bytes written so far.
+    const QByteArray &bytes()
+    {
+        fflush(m_stream);
+        return m_bytes;
+    }
+
+private:
+    static ssize_t read(void *cookie, char *buffer, size_t size)
+    {
+        auto *file = static_cast<MemoryFile *>(cookie);
+        const qsizetype available = std::max<qsizetype>(0, file->m_bytes.size() - file->m_position);
+        const qsizetype count = std::min(available, qsizetype(size));
+        memcpy(buffer, file->m_bytes.constData() + file->m_position, size_t(count));
+        file->m_position += count;
+        return count;
+    }
+    static ssize_t write(void *cookie, const char *buffer, size_t size)
+    {
+        auto *file = static_cast<MemoryFile *>(cookie);
+        const qsizetype end = file->m_position + qsizetype(size);
+        if (end > file->m_bytes.size())
+            file->m_bytes.resize(end, '\0');
+        memcpy(file->m_bytes.data() + file->m_position, buffer, size);
+        file->m_position = end;
+        return ssize_t(size);
+    }
+    static int seek(void *cookie, off64_t *offset, int whence)
+    {
+        auto *file = static_cast<MemoryFile *>(cookie);
+        const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file->m_position : file->m_bytes.size();
+        if (base + *offset < 0)
+            return -1;
+        file->m_position = qsizetype(base + *offset);
+        *offset = file->m_position;
+        return 0;
+    }
+
+    FILE *m_stream = nullptr;
+    QByteArray m_bytes;
+    qsizetype m_position = 0;
+};
+
 class ParadoxWriter : public TableWriter
 {
 public:
@@ -127,7 +191,8 @@ public:
             m_types.push_back(type);
             blobs = blobs || type.type == pxfMemoBLOb || type.type == pxfBLOb;
         }
-        if (PX_create_file(m_doc, fields, count, QFile::encodeName(fileName).constData(), pxfFileTypNonIndexDB) < 0)
+        m_table = std::make_unique<MemoryFile>();
+        if (!m_table->stream() || PX_create_fp(m_doc, fields, count, m_table->stream(), pxfFileTypNonIndexDB) < 0)
             fail();
         PX_set_value(m_doc, "codepage", float(m_driver.dosCodePage));
         PX_set_tablename(m_doc, QFileInfo(fileName).completeBaseName().toLatin1().constData());
@@ -154,7 +219,15 @@ public:
 
     // The blob file ends where its last blob does, as pxlib writes it: its
     // own reader takes no other (it breaks on a last block filled up to 4 kB).
-    void finish() override { closeDocument(); }
+    void finish() override
+    {
+        closeDocument();
+        QFile file(m_fileName);
+        openForWriting(file);
+        writeAll(file, m_table->bytes());
+        file.close();
+        m_table.reset();
+    }
 
 private:
     // A null value stays all zero bytes, which Paradox reads as empty.
@@ -212,6 +285,7 @@ private:
     PxErrors m_errors;
     pxdoc_t *m_doc = nullptr;
     pxblob_t *m_blob = nullptr;
+    std::unique_ptr<MemoryFile> m_table;
 };
 
 } // namespace

@@ -34,12 +34,12 @@ public:
         auto *table = dynamic_cast<data::Table *>(m_master);
         return table ? table->tableName().toUpper() : QString();
     }
-    bool selectPage(TransferPage page) override
+    bool selectPage(Page page) override
     {
         pagesSelected.append(page);
         if (!pageSwitchAllowed)
             return false;
-        m_master = tableOf(page);
+        m_master = pageTable(m_dm, page);
         return true;
     }
     bool showPrintOptions(const QString &caption) override
@@ -73,18 +73,6 @@ public:
         return true;
     }
 
-    data::DataSet *tableOf(TransferPage page) const
-    {
-        switch (page) {
-        case TransferPage::Serien: return m_dm.TblSerien;
-        case TransferPage::Hefte: return m_dm.TblHefte;
-        case TransferPage::Geschichten: return m_dm.TblGeschichten;
-        case TransferPage::Kuenstler: return m_dm.TblKuenstler;
-        case TransferPage::Helden: return m_dm.TblHelden;
-        case TransferPage::Zubehoer: break;
-        }
-        return m_dm.TblZubehoer;
-    }
     void setMaster(data::DataSet *dataSet) { m_master = dataSet; }
 
     TDBXExportDialog component;
@@ -94,7 +82,7 @@ public:
     int repaints = 0;
     bool pageSwitchAllowed = true;
     bool printOptionsAccepted = true;
-    QList<TransferPage> pagesSelected;
+    QList<Page> pagesSelected;
     QStringList printOptionCaptions;
     // The office export's choice.
     QString officeFile;

@@ -71,26 +71,26 @@ private slots:
     void combinations_data()
     {
         QTest::addColumn<int>("combination");
-        QTest::addColumn<TransferPage>("page");
+        QTest::addColumn<Page>("page");
         QTest::addColumn<QList<int>>("rows"); // SERIEN, HEFTE, GESCHICHTEN, KUENSTLER, HELDEN
-        QTest::newRow("0 Serien") << 0 << TransferPage::Serien << QList<int>{2, -1, -1, -1, -1};
-        QTest::newRow("1 Serien mit Heften") << 1 << TransferPage::Serien << QList<int>{2, 3, -1, -1, -1};
-        QTest::newRow("2 Serien, Hefte, Geschichten") << 2 << TransferPage::Serien << QList<int>{2, 3, 4, -1, -1};
-        QTest::newRow("3 Hefte mit ihren Serien") << 3 << TransferPage::Hefte << QList<int>{2, 3, -1, -1, -1};
-        QTest::newRow("5 Geschichten") << 5 << TransferPage::Geschichten << QList<int>{-1, -1, 4, -1, -1};
-        QTest::newRow("6 Kuenstler") << 6 << TransferPage::Kuenstler << QList<int>{-1, -1, -1, 1, -1};
-        QTest::newRow("7 Helden") << 7 << TransferPage::Helden << QList<int>{-1, -1, -1, -1, 1};
+        QTest::newRow("0 Serien") << 0 << Page::Serien << QList<int>{2, -1, -1, -1, -1};
+        QTest::newRow("1 Serien mit Heften") << 1 << Page::Serien << QList<int>{2, 3, -1, -1, -1};
+        QTest::newRow("2 Serien, Hefte, Geschichten") << 2 << Page::Serien << QList<int>{2, 3, 4, -1, -1};
+        QTest::newRow("3 Hefte mit ihren Serien") << 3 << Page::Hefte << QList<int>{2, 3, -1, -1, -1};
+        QTest::newRow("5 Geschichten") << 5 << Page::Geschichten << QList<int>{-1, -1, 4, -1, -1};
+        QTest::newRow("6 Kuenstler") << 6 << Page::Kuenstler << QList<int>{-1, -1, -1, 1, -1};
+        QTest::newRow("7 Helden") << 7 << Page::Helden << QList<int>{-1, -1, -1, -1, 1};
     }
 
     void combinations()
     {
         QFETCH(int, combination);
-        QFETCH(TransferPage, page);
+        QFETCH(Page, page);
         QFETCH(QList<int>, rows);
         runCombination(combination);
         QCOMPARE(dialogs.calls.size(), 1);
         QCOMPARE(dialogs.calls[0].sound, 0);
-        QCOMPARE(host->pagesSelected, QList<TransferPage>{page});
+        QCOMPARE(host->pagesSelected, QList<Page>{page});
         QCOMPARE(host->printOptionCaptions, QStringList{QString()});
         const QList<int> found = {exported(QStringLiteral("SERIEN")), exported(QStringLiteral("HEFTE")),
                                   exported(QStringLiteral("GESCHICHTEN")), exported(QStringLiteral("KUENSTLER")),
@@ -134,7 +134,7 @@ private slots:
     void combination4WritesNothing()
     {
         runCombination(4);
-        QCOMPARE(host->pagesSelected, QList<TransferPage>{TransferPage::Hefte});
+        QCOMPARE(host->pagesSelected, QList<Page>{Page::Hefte});
         QCOMPARE(session.messages().texts(), QStringList{QStringLiteral("Funktion noch nicht implementiert.")});
         QCOMPARE(exported(QStringLiteral("HEFTE")), -1);
         QCOMPARE(exported(QStringLiteral("SERIEN")), -1);

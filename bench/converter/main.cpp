@@ -1,0 +1,98 @@
+// The table converter on 100,000 issues: the issues table into a Paradox, a
+// dBASE III and a delimited ASCII table, each against the bare walk over the
+// same table that reads the fields the format keeps from every row (what any
+// export must do), measured in the same run on the same collection.
+#include "bench/generator/CollectionGenerator.h"
+
+#include "core/schema/CollectionDatabase.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Table.h"
+#include "platform/fb/Fb.h"
+#include "platform/tables/TableExport.h"
+#include "platform/widgets/ApplicationObject.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double seconds(const std::function<void()> &work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+// Every value of every row, as the writers read them; the blobs only when the format keeps them.
+void walk(data::DataSet &table, bool blobs)
+{
+    qsizetype bytes = 0;
+    for (table.first(); !table.eof(); table.next())
+        for (int i = 0; i < table.fieldCount(); ++i)
+            if (blobs || !table.fieldAt(i).isBlob())
+                bytes += table.fieldAt(i).asString().size();
+    if (bytes == 0)
+        std::fprintf(stderr, "bench_converter: nothing read\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ui::ApplicationObject object(QStringLiteral("bench"));
+    QTemporaryDir dir;
+    const QString collection = dir.filePath(QStringLiteral("skarb.fdb"));
+    fb::ConnectParams params;
+    params.database = collection;
+    params.password = QStringLiteral("masterkey");
+
+    std::printf("generating the collection ...\n");
+    std::fflush(stdout);
+    {
+        fb::Attachment db = CreateCollectionDatabase(params);
+        bench::CollectionSize size;
+        size.issues = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+        size.pictureEvery = 0;
+        fb::executeAutocommit(db, QStringLiteral("DELETE FROM SKARBLOOKUP"));
+        fb::executeAutocommit(db, QStringLiteral("DELETE FROM ZUBEHOER"));
+        bench::fillCollection(db, size);
+    }
+
+    data::Database database;
+    database.setDatabaseName(QStringLiteral("BENCH"));
+    database.setConnectParams(params);
+    data::Table hefte;
+    hefte.setDatabase(&database);
+    hefte.setTableName(QStringLiteral("HEFTE"));
+    hefte.open();
+    walk(hefte, true); // the rows once through the cache before anything is measured
+
+    struct Format
+    {
+        const char *name;
+        tables::TableType type;
+        const char *file;
+        bool blobs; // HEFTE's blobs are all bytes: only Paradox keeps them
+    };
+    const Format formats[] = {{"converter_paradox", tables::TableType::Paradox, "HEFTE.db", true},
+                              {"converter_dbase", tables::TableType::DBase, "HEFTE.dbf", false},
+                              {"converter_ascii", tables::TableType::Ascii, "HEFTE.txt", false}};
+    for (const Format &format : formats) {
+        const double bare = seconds([&] { walk(hefte, format.blobs); });
+        int rows = 0;
+        const double export_ = seconds([&] {
+            rows = tables::ExportDataSet(hefte, dir.filePath(QString::fromLatin1(format.file)), format.type,
+                                         QStringLiteral("intl850"), 0);
+        });
+        std::printf("%s: %d rows in %.2f s, walk %.2f s\n", format.name, rows, export_, bare);
+        std::printf("ratio %s %.2f goal 1.50\n", format.name, export_ / bare);
+        std::fflush(stdout);
+    }
+    return 0;
+}
