@@ -4,6 +4,7 @@
 #include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
 #include "mainwin/transfer/MainTransferHost.h"
 
@@ -32,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 

@@ -14,7 +14,6 @@
 class QButtonGroup;
 class QLabel;
 class QMenu;
-class QStackedWidget;
 class QTimer;
 class TAppExceptionDBX;
 class TDBXExportDialog;
@@ -22,6 +21,7 @@ class TEyes;
 class TfcImageBtn;
 class TfcImageForm;
 class TfcOutlookBar;
+class TPageControl;
 class TPageSheet;
 class TScrn;
 class TTabSheetGeschichten;
@@ -197,7 +197,7 @@ public:
     QButtonGroup *registerGroup;
     QList<TfcImageBtn *> registerButtons;
     // The six pages of the data tables.
-    QStackedWidget *PageControlMain;
+    TPageControl *PageControlMain;
     TTabSheetSerien *TabSheetSerien;
     TTabSheetHefte *TabSheetHefte;
     TTabSheetGeschichten *TabSheetGeschichten;

@@ -7,6 +7,7 @@
 
 #include "mainwin/MainSkin.h"
 #include "mainwin/pages/PageArt.h"
+#include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/TabSheets.h"
 
 #include "core/datamodule/DMSkarb.h"
@@ -24,7 +25,6 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QTimer>
 
 using ui::NavFunction;
@@ -92,6 +92,8 @@ TfcImageBtn *toolButton(QWidget *parent, const char *name, pageart::ToolGlyph gl
 
 void setFontColour(QLabel *label, const QColor &colour)
 {
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -107,10 +109,8 @@ void TFrmMain::createPages()
     m_aids = &s_noAids;
     createToolBar();
     createRegisterButtons();
-    PageControlMain = new QStackedWidget(this);
+    PageControlMain = new TPageControl(this);
     PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
-    // A page always covers the whole area: nothing under it needs painting.
-    PageControlMain->setAttribute(Qt::WA_OpaquePaintEvent);
     PageControlMain->setGeometry(skin::PageArea.x(), skin::PageArea.bottom() + 1 - TPageSheet::Size.height(),
                                  TPageSheet::Size.width(), TPageSheet::Size.height());
     TabSheetSerien = nullptr;
@@ -128,7 +128,7 @@ void TFrmMain::createPages()
         TabSheetZubehoer = new TTabSheetZubehoer(dm, PageControlMain);
         TabSheetHelden = new TTabSheetHelden(dm, PageControlMain);
         for (Page page : AllPages)
-            PageControlMain->addWidget(pageSheet(page));
+            PageControlMain->addPage(pageSheet(page));
     }
     createActions();
     createNavigator();
@@ -539,7 +539,7 @@ void TFrmMain::RepaintPage(Page page)
 {
     try {
         // The page with every control on it, painted with what is pending
-        // anyway (a page just shown), so that it is painted once.
+        // anyway (a page just shown).
         if (TPageSheet *sheet = pageSheet(page))
             sheet->update();
     } catch (...) {

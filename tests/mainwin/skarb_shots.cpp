@@ -24,6 +24,25 @@
 
 #include <cstdio>
 
+namespace {
+
+// A step's condition: the state holds and has held for a while (the window painted it).
+std::function<bool()> settled(std::function<bool()> holds, int ms)
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    return [holds = std::move(holds), since, ms] {
+        if (!holds()) {
+            since->invalidate();
+            return false;
+        }
+        if (!since->isValid())
+            since->start();
+        return since->elapsed() > ms;
+    };
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
@@ -116,27 +135,13 @@ int main(int argc, char *argv[])
                    }
                });
     driver.add(QStringLiteral("issue edited"),
-               [] {
-                   static QElapsedTimer since;
-                   if (FrmMain()->DBExtender->dataSet()->state() != data::DataSetState::Edit)
-                       return false;
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 800;
-               },
+               settled([] { return FrmMain()->DBExtender->dataSet()->state() == data::DataSetState::Edit; }, 800),
                [&save, &windowArea] {
                    save(QStringLiteral("26-issue-editing.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    FrmMain()->fcImageBtn10->click();
                });
     driver.add(QStringLiteral("issue saved"),
-               [] {
-                   static QElapsedTimer since;
-                   if (FrmMain()->DBExtender->dataSet()->state() != data::DataSetState::Browse)
-                       return false;
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 800;
-               },
+               settled([] { return FrmMain()->DBExtender->dataSet()->state() == data::DataSetState::Browse; }, 800),
                [&save, &windowArea, &versionBefore] {
                    save(QStringLiteral("27-issue-saved.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    data::DataSet &issue = *FrmMain()->DBExtender->dataSet();

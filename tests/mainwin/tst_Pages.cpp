@@ -21,7 +21,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QStackedWidget>
+#include "mainwin/pages/PageControl.h"
 #include <QTest>
 #include <QTimer>
 
