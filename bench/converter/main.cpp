@@ -1,4 +1,4 @@
-// The table converter on 100,000 issues: the issues table into a Paradox, a
+// The table converter on 100,000 issues (of a collection with 400,000 stories): the issues table into a Paradox, a
 // dBASE III and a delimited ASCII table, each against the bare walk over the
 // same table that reads the fields the format keeps from every row (what any
 // export must do), measured in the same run on the same collection.
@@ -12,6 +12,7 @@
 #include "platform/widgets/ApplicationObject.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -46,7 +47,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::ApplicationObject object(QStringLiteral("bench"));
-    QTemporaryDir dir;
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/transfer-converter-XXXXXX"));
     const QString collection = dir.filePath(QStringLiteral("skarb.fdb"));
     fb::ConnectParams params;
     params.database = collection;
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
         fb::Attachment db = CreateCollectionDatabase(params);
         bench::CollectionSize size;
         size.issues = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+        size.storiesPerIssue = 4;
         size.pictureEvery = 0;
         fb::executeAutocommit(db, QStringLiteral("DELETE FROM SKARBLOOKUP"));
         fb::executeAutocommit(db, QStringLiteral("DELETE FROM ZUBEHOER"));

@@ -1,6 +1,7 @@
 #include "mainwin/transfer/FilterExport.h"
 
 #include "mainwin/transfer/TransferHost.h"
+#include "mainwin/transfer/WaitWindowShown.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "platform/data/DataSetWalk.h"
@@ -177,6 +178,8 @@ void FilterExport::exportFilteredHefte(data::DataSet &issues, const QString &exp
     series.setConnection(m_dm.DatabaseVuzure);
     series.setSql(QStringLiteral("SELECT * FROM ") + table + kSeriesOfIssue);
 
+    // Two look-ups per filtered issue: a while for a whole collection.
+    const WaitWindowShown wait(QStringLiteral("Serien der Hefte werden exportiert. Bitte warten.."));
     const data::DataSetWalk walk(issues);
     for (issues.first(); !issues.eof(); issues.next()) {
         bindSeriesOfIssue(counted, issues);

@@ -2,8 +2,8 @@
 
 #include "mainwin/SkarbMain.h"
 #include "mainwin/transfer/TransferHost.h"
+#include "mainwin/transfer/WaitWindowShown.h"
 
-#include "core/datamodule/WaitEnd.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Table.h"
@@ -13,16 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
-
-namespace {
-
-// Hides the wait window however the copy ends.
-struct WaitWindowShown
-{
-    ~WaitWindowShown() { HideWaitEnd(); }
-};
-
-} // namespace
 
 TableConverter::TableConverter(TransferHost &host)
     : m_host(host)
@@ -53,9 +43,9 @@ void TableConverter::ConvertDataSet(data::DataSet *source)
 
     if (QWidget *window = m_host.window())
         window->repaint();
-    if (!ShowWaitEnd(false, QStringLiteral("Zieltabelle wird erstellt. Bitte warten.."), true))
+    const WaitWindowShown wait(QStringLiteral("Zieltabelle wird erstellt. Bitte warten.."));
+    if (!wait.shown())
         return;
-    const WaitWindowShown shown;
     tables::ExportDataSet(*source, settings.fileName, settings.type, LastConvertCharSet, settings.recordCount);
     HideWaitEnd();
     const int records = tables::TableRecordCount(settings.fileName, settings.type);
