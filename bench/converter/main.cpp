@@ -29,13 +29,27 @@ double seconds(const std::function<void()> &work)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-// Every value of every row, as the writers read them; the blobs only when the format keeps them.
-void walk(data::DataSet &table, bool blobs)
+// Which fields a format keeps: Paradox every one, dBASE all but the bytes
+// (its memos take the texts), delimited ASCII none of the blobs.
+enum class Kept { All, AllButBytes, NoBlobs };
+
+bool kept(const data::Field &field, Kept which)
+{
+    switch (which) {
+    case Kept::All: return true;
+    case Kept::AllButBytes: return field.dataType() != data::FieldType::Blob;
+    case Kept::NoBlobs: break;
+    }
+    return !field.isBlob();
+}
+
+// Every value of every row the format keeps, as the writers read them.
+void walk(data::DataSet &table, Kept which)
 {
     qsizetype bytes = 0;
     for (table.first(); !table.eof(); table.next())
         for (int i = 0; i < table.fieldCount(); ++i)
-            if (blobs || !table.fieldAt(i).isBlob())
+            if (kept(table.fieldAt(i), which))
                 bytes += table.fieldAt(i).asString().size();
     if (bytes == 0)
         std::fprintf(stderr, "bench_converter: nothing read\n");
@@ -73,20 +87,20 @@ int main(int argc, char **argv)
     hefte.setDatabase(&database);
     hefte.setTableName(QStringLiteral("HEFTE"));
     hefte.open();
-    walk(hefte, true); // the rows once through the cache before anything is measured
+    walk(hefte, Kept::All); // the rows once through the cache before anything is measured
 
     struct Format
     {
         const char *name;
         tables::TableType type;
         const char *file;
-        bool blobs; // HEFTE's blobs are all bytes: only Paradox keeps them
+        Kept kept;
     };
-    const Format formats[] = {{"converter_paradox", tables::TableType::Paradox, "HEFTE.db", true},
-                              {"converter_dbase", tables::TableType::DBase, "HEFTE.dbf", false},
-                              {"converter_ascii", tables::TableType::Ascii, "HEFTE.txt", false}};
+    const Format formats[] = {{"converter_paradox", tables::TableType::Paradox, "HEFTE.db", Kept::All},
+                              {"converter_dbase", tables::TableType::DBase, "HEFTE.dbf", Kept::AllButBytes},
+                              {"converter_ascii", tables::TableType::Ascii, "HEFTE.txt", Kept::NoBlobs}};
     for (const Format &format : formats) {
-        const double bare = seconds([&] { walk(hefte, format.blobs); });
+        const double bare = seconds([&] { walk(hefte, format.kept); });
         int rows = 0;
         const double export_ = seconds([&] {
             rows = tables::ExportDataSet(hefte, dir.filePath(QString::fromLatin1(format.file)), format.type,

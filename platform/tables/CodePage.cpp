@@ -2,6 +2,7 @@
 
 #include "platform/data/DatabaseError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -47,6 +48,9 @@ CodePageEncoder::~CodePageEncoder()
 
 QByteArray CodePageEncoder::encode(const QString &text) const
 {
+    // Every code page of the language drivers keeps ASCII as it is; most texts are nothing else.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     const QByteArray input = text.toUtf8();
     QByteArray output;
     if (input.isEmpty())

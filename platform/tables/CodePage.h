@@ -5,9 +5,9 @@
 
 namespace tables {
 
-// Converts text into a single-byte code page through iconv. A character the
-// code page lacks is transliterated where iconv knows how ("€" -> "EUR"),
-// else written as "?".
+// Converts text into a single-byte code page that keeps ASCII as it is (the
+// DOS and Windows code pages) through iconv. A character the code page lacks
+// is transliterated where iconv knows how ("€" -> "EUR"), else written as "?".
 class CodePageEncoder
 {
 public:

@@ -122,12 +122,14 @@ public:
 
     void append() override
     {
-        QByteArray record;
-        record.reserve(m_recordLength);
-        record.append(' '); // not deleted
-        for (qsizetype i = 0; i < m_columns.size(); ++i)
-            record.append(fieldBytes(*m_columns[i].field, m_types[i]));
-        writeAll(m_file, record);
+        // Blanks stand for null values, for the rest of a short text and for "not deleted".
+        m_record.fill(' ', m_recordLength);
+        char *at = m_record.data() + 1;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            putField(*m_columns[i].field, m_types[i], at);
+            at += m_types[i].length;
+        }
+        writeAll(m_file, m_record);
         ++m_records;
     }
 
@@ -179,20 +181,37 @@ private:
         return block;
     }
 
-    QByteArray fieldBytes(const data::Field &field, const DbaseType &type)
+    void putField(const data::Field &field, const DbaseType &type, char *at)
     {
         if (field.isNull())
-            return QByteArray(type.length, ' ');
+            return;
+        QByteArray bytes;
         switch (type.type) {
-        case 'C': {
-            const QByteArray text = m_encoder.encode(field.asString()).left(type.length);
-            return text + QByteArray(type.length - int(text.size()), ' ');
+        case 'C':
+            bytes = m_encoder.encode(field.asString()).left(type.length);
+            break;
+        case 'N':
+            bytes = numberText(field.dataType() == data::FieldType::Float ? field.asFloat() : field.asInteger(), type);
+            break;
+        case 'D':
+            putDate(field.asDateTime().date(), at);
+            return;
+        default:
+            bytes = memoReference(m_encoder.encode(field.asString()));
+            break;
         }
-        case 'N': return numberText(field.dataType() == data::FieldType::Float ? field.asFloat() : field.asInteger(), type);
-        case 'D': return field.asDateTime().date().toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        default: break;
-        }
-        return memoReference(m_encoder.encode(field.asString()));
+        std::copy(bytes.cbegin(), bytes.cend(), at);
+    }
+
+    // YYYYMMDD; a year beyond four digits cannot be stored and stays blank.
+    static void putDate(const QDate &date, char *at)
+    {
+        if (!date.isValid() || date.year() < 0 || date.year() > 9999)
+            return;
+        const int digits[] = {date.year() / 1000, date.year() / 100 % 10, date.year() / 10 % 10, date.year() % 10,
+                              date.month() / 10,  date.month() % 10,     date.day() / 10,       date.day() % 10};
+        for (int digit : digits)
+            *at++ = char('0' + digit);
     }
 
     // The memo goes into the next free blocks of the .dbt, ended by two end-of-file marks.
@@ -217,6 +236,7 @@ private:
     const CodePageEncoder &m_encoder;
     QList<ExportColumn> m_columns;
     QList<DbaseType> m_types;
+    QByteArray m_record;
     QFile m_file;
     QFile m_memo;
     int m_recordLength = 1;
