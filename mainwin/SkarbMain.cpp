@@ -4,6 +4,7 @@
 #include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/find/MainFinding.h"
 #include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
 #include "mainwin/transfer/MainTransferHost.h"
@@ -112,6 +113,8 @@ void TFrmMain::createComponents()
     createOutlookBar();
     createLetterBar();
     createFillers();
+    // Finding records puts its edits into the toolbar and answers the letters and the web button.
+    setPageFinding(new TMainFinding(*this));
 
     // Two lines in the status panel, placed like everything on the skin.
     auto *status = new QWidget(this);
@@ -330,6 +333,8 @@ void TFrmMain::ApplyDisplaySettings()
     m_settings.copyDateIntervall = ReadProgOptionBool(QString::fromLatin1(ini::CopyDateIntervall), false);
     m_settings.copyDateIntervallWeek = ReadProgOptionInteger(QString::fromLatin1(ini::CopyDateIntervallWeek), ini::DefaultCopyDateIntervallWeek);
     m_settings.searchIncDelay = ReadSearchIncDelay(ini::DefaultSearchIncDelay);
+    if (auto *finding = findChild<TMainFinding *>(QString(), Qt::FindDirectChildrenOnly))
+        finding->ApplySearchDelay();
     const bool keyWatch = ReadProgOptionBool(QString::fromLatin1(ini::PrimIdxLog), false);
     if (DMSkarb)
         DMSkarb->setKeyWatch(keyWatch);

@@ -9,6 +9,7 @@
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbProgram.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/find/MainFinding.h"
 #include "mainwin/pages/PageIndex.h"
 #include "mainwin/pages/TabSheets.h"
 
@@ -16,6 +17,9 @@
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
+#include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
+#include "platform/data/DataSetTableModel.h"
+#include "views/search/BaseSearchFrm.h"
 #include "platform/widgets/navigator/Navigator.h"
 #include "core/util/DataFiles.h"
 
@@ -26,6 +30,30 @@
 #include <cstdio>
 
 namespace {
+
+TMainFinding *finding()
+{
+    return FrmMain()->findChild<TMainFinding *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Types into a widget key by key, as the user would.
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+TFrmBaseSearch *searchResultWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TFrmBaseSearch *>(w); form && form->isVisible())
+            return form;
+    return nullptr;
+}
 
 // A step's condition: the state holds and has held for a while (the window painted it).
 std::function<bool()> settled(std::function<bool()> holds, int ms)
@@ -143,12 +171,7 @@ int main(int argc, char *argv[])
                    FrmMain()->activateWindow();
                    title->setFocus(Qt::OtherFocusReason);
                    title->end(false);
-                   for (const QChar c : QStringLiteral(" (gelesen)")) {
-                       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                       QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-                       QCoreApplication::sendEvent(title, &press);
-                       QCoreApplication::sendEvent(title, &release);
-                   }
+                   typeInto(title, QStringLiteral(" (gelesen)"));
                });
     driver.add(QStringLiteral("issue edited"),
                settled([] { return FrmMain()->DBExtender->dataSet()->state() == data::DataSetState::Edit; }, 800),
@@ -168,6 +191,49 @@ int main(int argc, char *argv[])
                                qPrintable(issue.fieldByName(QStringLiteral("SATZVERSION")).asString()),
                                qPrintable(issue.fieldByName(QStringLiteral("EXPORT")).asString()));
                    std::fflush(stdout);
+               });
+    // Finding on the series page: the first letters of a title typed into the
+    // search edit, which completes them; then the extended search with its
+    // result window, a row taken over and the page on it.
+    driver.add(QStringLiteral("incremental search"),
+               [] {
+                   if (FrmMain()->currentPage() != Page::Serien) {
+                       FrmMain()->SelectPageButton(Page::Serien);
+                       return false;
+                   }
+                   return finding() != nullptr;
+               },
+               [] {
+                   ui::IncrementalSearchEdit *edit = finding()->wwIncrementalSearchForAktTabSheet;
+                   FrmMain()->activateWindow();
+                   edit->setFocus(Qt::OtherFocusReason);
+                   typeInto(edit, QStringLiteral("Tib"));
+               });
+    driver.add(QStringLiteral("incremental search done"),
+               settled([] {
+                   const ui::IncrementalSearchEdit *edit = finding()->wwIncrementalSearchForAktTabSheet;
+                   return !edit->isSearchPending() && edit->text().size() > 3;
+               }, 1200),
+               [&save, &windowArea] {
+                   save(QStringLiteral("40-find-incremental.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   TMainFinding *find = finding();
+                   find->wwIncrementalSearchForAktTabSheet->clear();
+                   find->CheckboxbtnSearch->click();
+                   typeInto(find->wwIncrementalSearchForAktTabSheet, QStringLiteral("sonder"));
+               });
+    driver.add(QStringLiteral("search result"), settled([] { return searchResultWindow() != nullptr; }, 1200),
+               [&save] {
+                   TFrmBaseSearch *form = searchResultWindow();
+                   save(QStringLiteral("41-find-result.png"),
+                        GuiDriver::screenShot(QRect(form->pos(), form->size()).adjusted(-20, -20, 20, 20)));
+                   form->GridModel->setCurrentRow(std::min(3, form->GridModel->rowCount() - 1));
+                   form->fcImageBtnSaveClick();
+               });
+    driver.add(QStringLiteral("after the extended search"),
+               settled([] { return searchResultWindow() == nullptr && !GuiDriver::modalWindow(); }, 1200),
+               [&save, &windowArea] {
+                   save(QStringLiteral("42-find-taken-over.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   finding()->CheckboxbtnSearch->click();
                });
     driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
     driver.add(QStringLiteral("closing question"),
