@@ -6,9 +6,11 @@
 #include "mainwin/transfer/TransferCommands.h"
 
 #include "core/datamodule/DMSkarb.h"
+#include "core/exchange/KatalogPreise.h"
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/navigator/Navigator.h"
 #include "views/report/PrintOptions.h"
+#include "views/search/BaseSearchFrm.h"
 
 data::DataSet *MainTransferHost::masterDataSet()
 {
@@ -47,6 +49,12 @@ TDBXExportDialog &MainTransferHost::exchangeDialog()
 
 void AddTransferCommands(TFrmMain &window)
 {
+    // The issues the catalogue-price import found no partner for, in the program's search-result window.
+    katalogPreisView().showUnmatched = [](data::SqlConnection &collection, const QString &sql) {
+        TFrmBaseSearch form(nullptr, &collection);
+        form.SetSearchSQL(sql, 0);
+        form.exec();
+    };
     SetUpExchangeDialog(*window.DBXExportImportDialog, DMSkarb ? DMSkarb->SkarbSQLConnection : nullptr);
     TfcOutlookBar &bar = *window.fcOutlookBarMenu;
     for (int group = 0; group < bar.groupCount(); ++group)

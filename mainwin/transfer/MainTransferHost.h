@@ -24,6 +24,7 @@ private:
     TFrmMain &m_window;
 };
 
-// Sets up the window's change export component and puts the Transfer
-// group's commands into the outlook bar.
+// Sets up the window's change export component, puts the Transfer group's
+// commands into the outlook bar and lists the issues the catalogue-price
+// import could not match in the search-result window.
 void AddTransferCommands(TFrmMain &window);
