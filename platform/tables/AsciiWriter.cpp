@@ -9,6 +9,7 @@
 #include "platform/tables/LanguageDriver.h"
 #include "platform/tables/TableWriter.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
@@ -82,14 +83,14 @@ public:
 
     void append() override
     {
-        QByteArray line;
+        m_line.clear(); // keeps its room for the next record
         for (qsizetype i = 0; i < m_columns.size(); ++i) {
             if (i > 0)
-                line.append(kSeparator);
-            line.append(fieldText(*m_columns[i].field, m_types[i]));
+                m_line.append(kSeparator);
+            appendField(*m_columns[i].field, m_types[i]);
         }
-        line.append("\r\n");
-        writeAll(m_file, line);
+        m_line.append("\r\n");
+        writeAll(m_file, m_line);
     }
 
     void finish() override { m_file.close(); }
@@ -114,29 +115,44 @@ private:
 
     // Texts between the delimiters (one inside doubled), numbers with a
     // decimal point, since the comma separates the fields; nothing for null.
-    QByteArray fieldText(const data::Field &field, const AsciiType &type) const
+    void appendField(const data::Field &field, const AsciiType &type)
     {
         if (field.isNull())
-            return {};
+            return;
         switch (field.dataType()) {
         case data::FieldType::String:
         case data::FieldType::FixedChar: {
             QByteArray text = m_encoder.encode(field.asString()).left(type.width);
             text.replace(kDelimiter, QByteArray(2, kDelimiter));
-            return kDelimiter + text + kDelimiter;
+            m_line.append(kDelimiter).append(text).append(kDelimiter);
+            return;
         }
         case data::FieldType::SmallInt:
-        case data::FieldType::Integer: return QByteArray::number(field.asInteger());
-        case data::FieldType::Float: return QByteArray::number(field.asFloat(), 'f', type.decimals);
+        case data::FieldType::Integer: m_line.append(QByteArray::number(field.asInteger())); return;
+        case data::FieldType::Float: m_line.append(QByteArray::number(field.asFloat(), 'f', type.decimals)); return;
         default: break;
         }
-        return field.asDateTime().date().toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+        appendDate(field.asDateTime().date());
+    }
+
+    // dd.MM.yyyy; a year beyond four digits cannot be written and stays empty.
+    void appendDate(const QDate &date)
+    {
+        if (!date.isValid() || date.year() < 0 || date.year() > 9999)
+            return;
+        const int y = date.year();
+        const char text[] = {char('0' + date.day() / 10),   char('0' + date.day() % 10), '.',
+                             char('0' + date.month() / 10), char('0' + date.month() % 10), '.',
+                             char('0' + y / 1000),          char('0' + y / 100 % 10),    char('0' + y / 10 % 10),
+                             char('0' + y % 10)};
+        m_line.append(text, sizeof text);
     }
 
     const LanguageDriver &m_driver;
     const CodePageEncoder &m_encoder;
     QList<ExportColumn> m_columns;
     QList<AsciiType> m_types;
+    QByteArray m_line;
     QFile m_file;
 };
 
