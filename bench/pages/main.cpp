@@ -9,7 +9,7 @@
 //                bare side selects each record the page showed, by its key,
 //                with its blobs (the stories with their issue's cover).
 // Prints "ratio <name> <window / bare> goal <goal>" lines.
-//   bench_pages [--database existing.fdb] [--issues N] [--moves N]
+//   bench_pages [--database existing.fdb | host:/path] [--password P] [--issues N] [--moves N]
 #include "bench/generator/CollectionGenerator.h"
 #include "core/datamodule/DMSkarb.h"
 #include "core/datamodule/WaitEnd.h"
@@ -132,7 +132,9 @@ int main(int argc, char *argv[])
                                           QStringLiteral("N"), QStringLiteral("100000"));
     const QCommandLineOption movesOption(QStringLiteral("moves"), QStringLiteral("moves on each page"),
                                          QStringLiteral("N"), QStringLiteral("60"));
-    parser.addOptions({databaseOption, issuesOption, movesOption});
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("password of SYSDBA (for a server)"),
+                                            QStringLiteral("P"));
+    parser.addOptions({databaseOption, issuesOption, movesOption, passwordOption});
     parser.addHelpOption();
     parser.process(app);
     const int moves = parser.value(movesOption).toInt();
@@ -141,7 +143,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
     ui::MessageScript messages; // no box stops the run
     fb::ConnectParams params;
-    params.password = DefaultSysdbaPassword();
+    params.password = parser.isSet(passwordOption) ? parser.value(passwordOption) : DefaultSysdbaPassword();
     try {
         if (parser.isSet(databaseOption)) {
             params.database = parser.value(databaseOption);
@@ -163,6 +165,9 @@ int main(int argc, char *argv[])
             ini.writeString(QStringLiteral("BESITZER"), QStringLiteral("OWNER"), QStringLiteral("0001"));
             ini.writeString(QStringLiteral("PROGOPTIONEN"), QStringLiteral("NOBACKGROUND"), QStringLiteral("1"));
             ini.writeString(QStringLiteral("PROGOPTIONEN"), QStringLiteral("SOUNDON"), QStringLiteral("0"));
+            if (parser.isSet(passwordOption))
+                for (const char *key : {ini::SysdbaPassword, ini::DefaultSysdbaPassword})
+                    ini.writeString(QStringLiteral("DATABASEPATH"), QString::fromLatin1(key), params.password);
         }
         auto dm = std::make_unique<TDMSkarb>();
         dm->setScreenFactsSource([] { return ScreenFacts{QSize(1920, 1080), 32}; });

@@ -242,6 +242,7 @@ QString GetUniqueIndexFields(data::DataSet &dataSet);
 // The same without OWNER and the separator that followed it.
 QString GetUniqueIndexFieldsNoOwner(data::DataSet &dataSet);
 void GetUniqueKeyValues(data::DataSet &dataSet, QString &fields, QVariantList &values);
-// Moves the destination to the source's current record (case-insensitive,
-// partial key). An error is shown; then false.
-bool LocateSameRecord(data::DataSet *source, data::DataSet *destination);
+// Moves the destination to the source's current record (by default
+// case-insensitive, partial key). An error is shown; then false.
+bool LocateSameRecord(data::DataSet *source, data::DataSet *destination,
+                      data::LocateOptions options = {true, true});

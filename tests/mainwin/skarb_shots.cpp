@@ -16,6 +16,7 @@
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/OutlookBar.h"
+#include "platform/widgets/dbcontrols/DBDateEdit.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
 #include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 #include "platform/data/DataSetTableModel.h"
@@ -25,7 +26,9 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QProgressBar>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -102,16 +105,7 @@ int main(int argc, char *argv[])
                },
                [&] { save(QStringLiteral("01-splash.png"), GuiDriver::screenShot(windowArea(CurrentSplash()))); }, 60000);
     driver.add(QStringLiteral("main window"),
-               [] {
-                   static QElapsedTimer since;
-                   if (!(FrmMain() && FrmMain()->created() && FrmMain()->isVisible())) {
-                       since.invalidate();
-                       return false;
-                   }
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 1500; // the window has settled and painted
-               },
+               settled([] { return FrmMain() && FrmMain()->created() && FrmMain()->isVisible(); }, 1500),
                [&] {
                    save(QStringLiteral("02-main-window.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    save(QStringLiteral("03-screen.png"), GuiDriver::screenShot());
@@ -125,17 +119,15 @@ int main(int argc, char *argv[])
                                  .arg(20 + pageIndex(page))
                                  .arg(QString::fromLatin1(pageInfo(page).tabSheet).mid(8).toLower());
         driver.add(QStringLiteral("page %1").arg(pageIndex(page)),
-                   [page] {
-                       static QElapsedTimer since;
-                       if (FrmMain()->currentPage() != page) {
+                   // The page and its pictures have painted.
+                   settled(
+                       [page] {
+                           if (FrmMain()->currentPage() == page)
+                               return true;
                            FrmMain()->SelectPageButton(page);
-                           since.invalidate();
                            return false;
-                       }
-                       if (!since.isValid())
-                           since.start();
-                       return since.elapsed() > 1200; // the page and its pictures have painted
-                   },
+                       },
+                       1200),
                    [&save, &windowArea, name] { save(name, GuiDriver::screenShot(windowArea(FrmMain()))); });
     }
     // The outlook bar with its Transfer group open: the nine transfer commands.
@@ -235,18 +227,43 @@ int main(int argc, char *argv[])
                    save(QStringLiteral("42-find-taken-over.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    finding()->CheckboxbtnSearch->click();
                });
-    driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
-    driver.add(QStringLiteral("closing question"),
+    // The editing aids on the issues page: the DM hint of the purchase price
+    // as its hint shows it, then the currency menu of the cover price and the
+    // date menu of the publication date, each opened with a right click.
+    driver.add(QStringLiteral("aid: DM hint"),
                [] {
-                   static QElapsedTimer since;
-                   if (!GuiDriver::closingQuestionOk()) {
-                       since.invalidate();
+                   if (FrmMain()->currentPage() != Page::Hefte) {
+                       FrmMain()->SelectPageButton(Page::Hefte);
                        return false;
                    }
-                   if (!since.isValid())
-                       since.start();
-                   return since.elapsed() > 1000;
+                   return true;
                },
+               [] {
+                   ui::DBEdit *price = FrmMain()->TabSheetHefte->EditEINKAUFSPREIS;
+                   std::printf("purchase price %s, hint \"%s\"\n", qPrintable(price->text()), qPrintable(price->toolTip()));
+                   std::fflush(stdout);
+                   QToolTip::showText(price->mapToGlobal(QPoint(8, price->height())), price->toolTip(), price);
+               });
+    driver.add(QStringLiteral("aid: DM hint shown"), settled([] { return QToolTip::isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("50-aid-dm-hint.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   QToolTip::hideText();
+                   emit FrmMain()->TabSheetHefte->DBEditCOVERPREIS->customContextMenuRequested(QPoint(10, 10));
+               });
+    driver.add(QStringLiteral("aid: currency menu"), settled([] { return FrmMain()->PopUpMCurrency->isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("51-aid-currency-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   FrmMain()->PopUpMCurrency->hide();
+                   emit FrmMain()->TabSheetHefte->DBDateEditErschHefte->customContextMenuRequested(QPoint(10, 10));
+               });
+    driver.add(QStringLiteral("aid: date menu"), settled([] { return FrmMain()->PopUpMenuDateColor->isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("52-aid-date-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   FrmMain()->PopUpMenuDateColor->hide();
+               });
+    driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
+    driver.add(QStringLiteral("closing question"),
+               settled([] { return GuiDriver::closingQuestionOk(); }, 1000),
                [&] {
                    QWidget *question = GuiDriver::closingQuestion();
                    save(QStringLiteral("05-closing-question.png"), GuiDriver::screenShot(windowArea(question)));

@@ -376,6 +376,34 @@ private slots:
         session.messages().clear();
     }
 
+    // A duplication that leaves no new record (here a rule cancels it at once)
+    // ends the copy: the issue it was made from keeps its number and flags.
+    void copyStopsWithoutNewRecord()
+    {
+        MainWindowSession session;
+        seriesWithIssues(session.db, QStringLiteral("0001"), QStringLiteral("Zack"), {10});
+        session.db.exec(QStringLiteral("UPDATE HEFTE SET BEILAGE = 'Poster', BEILAGEVORHANDEN = 1, SATZVERSION = 3, EXPORT = 0"));
+        TFrmMain &main = session.start();
+        QVERIFY(main.GotoPage(Page::Hefte));
+        data::DataSet &issues = *session.dm->TblHefte;
+        const data::DataSet::Event defaults = issues.afterInsert;
+        issues.afterInsert = [defaults](data::DataSet &dataSet) {
+            if (defaults)
+                defaults(dataSet);
+            dataSet.cancel();
+        };
+        main.fcImageBtnRecCopy->click();
+        issues.afterInsert = defaults;
+        QCOMPARE(issues.state(), data::DataSetState::Browse);
+        QCOMPARE(field(main, "HEFTNR").asInteger(), 10);
+        QCOMPARE(field(main, "BEILAGE").asString(), QStringLiteral("Poster"));
+        QVERIFY(!session.dm->copyFlag());
+        QVERIFY2(session.messages().texts().isEmpty(), qPrintable(session.messages().texts().join(u'\n')));
+        QCOMPARE(session.count(QStringLiteral("SELECT COUNT(*) FROM HEFTE")), 1);
+        QCOMPARE(session.count(QStringLiteral("SELECT SATZVERSION FROM HEFTE")), 3);
+        QCOMPARE(session.db.value(QStringLiteral("SELECT BEILAGE FROM HEFTE")).toString(), QStringLiteral("Poster"));
+    }
+
     void copyOtherPages()
     {
         MainWindowSession session;
