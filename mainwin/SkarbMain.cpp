@@ -9,6 +9,7 @@
 #include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
 #include "mainwin/aids/MainPageAids.h"
+#include "mainwin/transfer/MainTransferHost.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -161,6 +162,7 @@ void TFrmMain::createComponents()
     AppExceptionSkarb->setObjectName(QStringLiteral("AppExceptionSkarb"));
     DBXExportImportDialog = new TDBXExportDialog(this);
     DBXExportImportDialog->setObjectName(QStringLiteral("DBXExportImportDialog"));
+    AddTransferCommands(*this);
     // The print, view, extras and help commands in the outlook bar and the toolbar.
     new TMainCommands(*this);
 }
