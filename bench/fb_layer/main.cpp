@@ -7,13 +7,19 @@
 // rows. Only the layer's own work (binding, conversion checks, the message it
 // keeps) is on our side alone.
 //
-// Wall clock: best of several rounds, the two sides taking turns, since other
-// work on the machine slows either. Instructions: the same regions counted by
+// Times: one untimed run of each side, then the best of several rounds, the two
+// sides taking turns, since other work on the machine slows either. The ratios
+// compare the process's CPU time, which holds the embedded engine's work too and
+// not the waits for a processor (against a server: the wall clock); the wall-clock
+// ratios are printed beside them. Instructions: the same regions counted by
 // callgrind on a smaller table (HEFT_BENCH_INSTRUCTION_ROWS, 2,000 rows), which
 // does not depend on the machine's load; the benchmark runs itself under
 // valgrind for that when valgrind is installed (--no-instructions skips it).
-//   bench_fb_layer [--no-instructions]
-// HEFT_BENCH_ROWS sets the rows of the timed run (100,000).
+//   bench_fb_layer [--no-instructions] [--server]
+// HEFT_BENCH_ROWS sets the rows of the timed run (100,000). --server runs against
+// the server in HEFT_TEST_SERVER (with HEFT_TEST_SERVER_PASSWORD), in a database
+// it creates in HEFT_TEST_SERVER_DIR and drops at the end; instructions are not
+// counted then, since the server's work is not in this process.
 #include "platform/fb/Api.h"
 #include "platform/fb/Fb.h"
 
@@ -37,6 +43,7 @@
 #endif
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -313,31 +320,45 @@ long long oursFetch(fb::Attachment &db, const QString &sql)
 
 bool underValgrind() { return RUNNING_ON_VALGRIND != 0; }
 
-// Wall-clock times of a region's rounds; under callgrind each round is dumped under its name.
+// The CPU time of the whole process, the embedded engine's threads included.
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Wall-clock and CPU times of a region's rounds; under callgrind each round is
+// dumped under its name.
 class Regions {
 public:
+    enum Clock { Wall, Cpu };
+
     template <typename Work> void run(const char *name, Work &&work)
     {
 #if HEFT_HAVE_CALLGRIND
         CALLGRIND_ZERO_STATS;
 #endif
+        const double cpu = processCpuMs();
         QElapsedTimer t;
         t.start();
         work();
-        const double ms = double(t.nsecsElapsed()) / 1e6;
+        const double wall = double(t.nsecsElapsed()) / 1e6;
+        const double cpuUsed = processCpuMs() - cpu;
 #if HEFT_HAVE_CALLGRIND
         CALLGRIND_DUMP_STATS_AT(name);
 #endif
-        m_times[QByteArray(name)].push_back(ms);
+        m_times[Wall][QByteArray(name)].push_back(wall);
+        m_times[Cpu][QByteArray(name)].push_back(cpuUsed);
     }
-    double best(const char *name) const
+    double best(Clock clock, const char *name) const
     {
-        const std::vector<double> t = m_times.value(QByteArray(name));
+        const std::vector<double> t = m_times[clock].value(QByteArray(name));
         return t.empty() ? 0.0 : *std::min_element(t.begin(), t.end());
     }
-    double median(const char *name) const
+    double median(Clock clock, const char *name) const
     {
-        std::vector<double> t = m_times.value(QByteArray(name));
+        std::vector<double> t = m_times[clock].value(QByteArray(name));
         if (t.empty())
             return 0.0;
         std::sort(t.begin(), t.end());
@@ -345,7 +366,7 @@ public:
     }
 
 private:
-    QMap<QByteArray, std::vector<double>> m_times;
+    QMap<QByteArray, std::vector<double>> m_times[2];
 };
 
 // The database's pages go to the file system without waiting for the disk: a
@@ -389,7 +410,7 @@ QMap<QByteArray, qint64> countInstructions(const QString &program)
     env.insert(QStringLiteral("HEFT_BENCH_ROWS"), QString::number(envRows("HEFT_BENCH_INSTRUCTION_ROWS", 2000)));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out.filePath(QStringLiteral("cg.%p")),
+    child.start(valgrind, {QStringLiteral("-q"), QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + out.filePath(QStringLiteral("cg.%p")),
                            program, QStringLiteral("--no-instructions")});
     if (!child.waitForFinished(-1) || child.exitCode() != 0) {
         std::fprintf(stderr, "callgrind run failed\n");
@@ -417,21 +438,9 @@ QMap<QByteArray, qint64> countInstructions(const QString &program)
     return fewest;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Times both sides on a database made for it; the ratio lines go to stdout.
+void measure(const fb::ConnectParams &params, int rows, int insertRounds, int fetchRounds, bool onServer)
 {
-    QCoreApplication app(argc, argv);
-    const bool withInstructions = !app.arguments().contains(QStringLiteral("--no-instructions")) && !underValgrind();
-    const int rows = envRows("HEFT_BENCH_ROWS", 100000);
-    // Under callgrind one run after a warm-up says it all; the clock needs more under load.
-    const int insertRounds = underValgrind() ? 3 : 5;
-    const int fetchRounds = underValgrind() ? 3 : 9;
-
-    QTemporaryDir dir;
-    fb::ConnectParams params;
-    params.database = dir.filePath(QStringLiteral("bench.fdb"));
-    params.password = QStringLiteral("masterkey");
     fb::Attachment::create(params).detach();
     writeWithoutSync(params);
     fb::Attachment db = fb::Attachment::attach(params);
@@ -473,14 +482,60 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "warning: checksums differ (%lld vs %lld)\n", checksumOurs, checksumBare);
 
     auto times = [&](const char *what, const char *ours, const char *bare, int rounds) {
-        std::printf("%s %d rows, best of %d: ours %.0f ms, bare %.0f ms (medians %.0f and %.0f ms)\n", what, rows, rounds,
-                    regions.best(ours), regions.best(bare), regions.median(ours), regions.median(bare));
+        std::printf("%s %d rows, best of %d: CPU ours %.0f ms, bare %.0f ms; wall ours %.0f ms, bare %.0f ms "
+                    "(medians CPU %.0f and %.0f ms, wall %.0f and %.0f ms)\n",
+                    what, rows, rounds, regions.best(Regions::Cpu, ours), regions.best(Regions::Cpu, bare),
+                    regions.best(Regions::Wall, ours), regions.best(Regions::Wall, bare), regions.median(Regions::Cpu, ours),
+                    regions.median(Regions::Cpu, bare), regions.median(Regions::Wall, ours), regions.median(Regions::Wall, bare));
     };
     times("insert", "ours_insert", "bare_insert", insertRounds);
     times("fetch", "ours_fetch", "bare_fetch", fetchRounds);
-    std::printf("ratio fb_insert %.2f goal 1.10\n", regions.best("ours_insert") / regions.best("bare_insert"));
-    std::printf("ratio fb_fetch %.2f goal 1.10\n", regions.best("ours_fetch") / regions.best("bare_fetch"));
+    // The embedded engine works in this process, so its CPU time is the work both
+    // sides did, without the waits for a processor that other work on the machine
+    // causes. A server's work is elsewhere: there the wall clock is the measure.
+    const Regions::Clock clock = onServer ? Regions::Wall : Regions::Cpu;
+    std::printf("ratio fb_insert %.2f goal 1.10\n", regions.best(clock, "ours_insert") / regions.best(clock, "bare_insert"));
+    std::printf("ratio fb_fetch %.2f goal 1.10\n", regions.best(clock, "ours_fetch") / regions.best(clock, "bare_fetch"));
+    std::printf("ratio fb_insert_wall %.2f goal 1.10\n", regions.best(Regions::Wall, "ours_insert") / regions.best(Regions::Wall, "bare_insert"));
+    std::printf("ratio fb_fetch_wall %.2f goal 1.10\n", regions.best(Regions::Wall, "ours_fetch") / regions.best(Regions::Wall, "bare_fetch"));
     std::fflush(stdout);
+    if (onServer)
+        db.dropDatabase();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool onServer = app.arguments().contains(QStringLiteral("--server"));
+    const bool withInstructions = !app.arguments().contains(QStringLiteral("--no-instructions")) && !underValgrind() && !onServer;
+    const int rows = envRows("HEFT_BENCH_ROWS", 100000);
+    // Under callgrind a few runs after a warm-up say it all; the clock needs more under load.
+    const int insertRounds = underValgrind() ? 3 : 5;
+    const int fetchRounds = underValgrind() ? 3 : 9;
+
+    QTemporaryDir dir;
+    fb::ConnectParams params;
+    params.database = dir.filePath(QStringLiteral("bench.fdb"));
+    params.password = QStringLiteral("masterkey");
+    if (onServer) {
+        const QString host = qEnvironmentVariable("HEFT_TEST_SERVER");
+        const QString serverDir = qEnvironmentVariable("HEFT_TEST_SERVER_DIR");
+        if (host.isEmpty() || serverDir.isEmpty()) {
+            std::fprintf(stderr, "--server needs HEFT_TEST_SERVER, HEFT_TEST_SERVER_PASSWORD and HEFT_TEST_SERVER_DIR\n");
+            return 2;
+        }
+        params.database = host + u':' + serverDir + QStringLiteral("/bench-fb-layer.fdb");
+        params.password = qEnvironmentVariable("HEFT_TEST_SERVER_PASSWORD");
+        std::printf("through the server %s\n", qPrintable(host));
+    }
+    try {
+        measure(params, rows, insertRounds, fetchRounds, onServer);
+    } catch (const fb::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
 
     if (withInstructions) {
         const QMap<QByteArray, qint64> ir = countInstructions(QCoreApplication::applicationFilePath());

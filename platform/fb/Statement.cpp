@@ -426,7 +426,7 @@ void Message::set(int index, const QVariant &v, Attachment *attachment, Transact
     const Column &c = m_layout->columns[index];
     char *buffer = m_buffer.data(); // detaches once, not once per use
     auto *nullFlag = reinterpret_cast<short *>(buffer + c.nullOffset);
-    if (!v.isValid() || v.isNull()) {
+    if (v.isNull()) { // true for an invalid variant too
         *nullFlag = -1;
         return;
     }
