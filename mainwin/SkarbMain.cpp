@@ -4,6 +4,10 @@
 #include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/find/MainFinding.h"
+#include "mainwin/pages/PageControl.h"
+#include "mainwin/pages/PageSheet.h"
+#include "mainwin/aids/MainPageAids.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -19,15 +23,17 @@
 #include "platform/widgets/ImageForm.h"
 #include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/TrayIcon.h"
+#include "platform/widgets/dbcontrols/DBRichEdit.h"
+#include "platform/widgets/navigator/Navigator.h"
 #include "views/picture/DBMImage.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -53,8 +59,6 @@ TfcImageBtn *imageButton(QWidget *parent, const QString &name, const QPixmap &pi
 }
 
 } // namespace
-
-// The registry key of the picture preview's position; the picture control reads it.
 
 TFrmMain *FrmMain()
 {
@@ -105,33 +109,42 @@ void TFrmMain::createComponents()
     connect(fcImageBtnMinimize, &QAbstractButton::clicked, this, &TFrmMain::fcImageBtnMinimizeClick);
     connect(fcImageBtnClose, &QAbstractButton::clicked, this, &TFrmMain::fcImageBtnCloseClick);
 
-    // The pages of the six data tables are placed here by their own unit.
-    PageControl = new QStackedWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setGeometry(skin::PageArea);
-
+    createPages();
     createOutlookBar();
     createLetterBar();
     createFillers();
+    // Finding records puts its edits into the toolbar and answers the letters and the web button.
+    setPageFinding(new TMainFinding(*this));
 
     // Two lines in the status panel, placed like everything on the skin.
     auto *status = new QWidget(this);
     status->setObjectName(QStringLiteral("StatusPanel"));
     status->setGeometry(skin::StatusArea);
+    // The owner and the record count on the first line, the state on the second.
+    LabelOwner = new QLabel(status);
+    LabelOwner->setObjectName(QStringLiteral("LabelOwner"));
     LabelAnzRecs = new QLabel(status);
     LabelAnzRecs->setObjectName(QStringLiteral("LabelAnzRecs"));
     LabelDBStatus = new QLabel(status);
     LabelDBStatus->setObjectName(QStringLiteral("LabelDBStatus"));
     const int line = skin::StatusArea.height() / 2 - 1;
-    LabelAnzRecs->setGeometry(6, 1, skin::StatusArea.width() - 12, line);
+    LabelOwner->setGeometry(6, 1, 48, line);
+    LabelAnzRecs->setGeometry(56, 1, skin::StatusArea.width() - 62, line);
+    LabelAnzRecs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelDBStatus->setGeometry(6, 1 + line, skin::StatusArea.width() - 12, line);
-    for (QLabel *label : {LabelAnzRecs, LabelDBStatus}) {
+    QFont statusFont;
+    statusFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Liberation Sans")});
+    for (QLabel *label : {LabelOwner, LabelAnzRecs, LabelDBStatus}) {
+        label->setFont(statusFont);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(250, 196, 48));
         label->setPalette(palette);
     }
 
     createMenus();
+    // The editing aids fill the field menus and watch the pages' fields.
+    if (DMSkarb)
+        setPageAids(new TMainPageAids(*this));
 
     TrayIcon = new TTrayIcon(this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
@@ -191,9 +204,15 @@ void TFrmMain::createLetterBar()
     for (char c = 'A'; c <= 'Z'; ++c) {
         TfcImageBtn *button = imageButton(fcBtnGroupAlpha, QStringLiteral("fcBtnAlpha%1").arg(QChar(c)),
                                           skin::letterButton(QChar(c)), QString(QChar(c)));
+        button->setCheckable(true);
         letters->addWidget(button);
         alphaButtons.append(button);
     }
+    // At most one letter is down: the first letter of the current record.
+    alphaGroup = new QButtonGroup(this);
+    alphaGroup->setExclusive(true);
+    for (int i = 0; i < alphaButtons.size(); ++i)
+        alphaGroup->addButton(alphaButtons[i], i);
     fcBtnWWW = imageButton(this, QStringLiteral("fcBtnWWW"), skin::glyph(skin::Glyph::Www),
                            QStringLiteral("Suche im Internet"));
     fcBtnWWW->move(skin::LetterBar.right() - 28, skin::LetterBar.top());
@@ -266,10 +285,17 @@ void TFrmMain::FormCreate()
         SetScrn(nullptr);
         ApplyDisplaySettings();
         StepSplash();
+        PageControlMain->setCurrentWidget(pageSheet(Page::Serien));
         if (DMSkarb) {
             LabelAnzRecs->setText(QString::number(DMSkarb->GetTableRecordCount(DMSkarb->TblSerien->tableName(), false)));
             LabelDBStatus->setText(DMSkarb->GetDataSetStateName(DMSkarb->DSSerien));
         }
+        // Hints stay five seconds.
+        for (QWidget *child : findChildren<QWidget *>())
+            child->setToolTipDuration(5000);
+        m_finding->SetIssueNumberSearch(false);
+        m_finding->SetupIncrementalSearch(QStringLiteral("SERIEN"), QStringLiteral("TITEL"), QStringLiteral("Suche Serientitel"));
+        SetDataSetActionsSource(DBExtender->masterSource());
         DBXExportImportDialog->SetDestFileName(ExportDBName());
     } catch (...) {
         if (ui::Application *app = ui::Application::instance())
@@ -309,10 +335,13 @@ void TFrmMain::ApplyDisplaySettings()
     m_settings.copyDateIntervall = ReadProgOptionBool(QString::fromLatin1(ini::CopyDateIntervall), false);
     m_settings.copyDateIntervallWeek = ReadProgOptionInteger(QString::fromLatin1(ini::CopyDateIntervallWeek), ini::DefaultCopyDateIntervallWeek);
     m_settings.searchIncDelay = ReadSearchIncDelay(ini::DefaultSearchIncDelay);
+    if (auto *finding = findChild<TMainFinding *>(QString(), Qt::FindDirectChildrenOnly))
+        finding->ApplySearchDelay();
     const bool keyWatch = ReadProgOptionBool(QString::fromLatin1(ini::PrimIdxLog), false);
     if (DMSkarb)
         DMSkarb->setKeyWatch(keyWatch);
     m_settings.noBackground = ReadProgOptionBool(QString::fromLatin1(ini::NoBackground), false);
+    applyPictureSettings();
 
     if (m_settings.noBackground) {
         if (m_background) {
@@ -362,6 +391,15 @@ void TFrmMain::FormShow()
     if (terminating())
         return;
     fcImageFormMain->applyShape();
+    // The memos are editable from here on, with the print preview in their editor.
+    for (Page page : AllPages) {
+        if (!pageSheet(page))
+            continue;
+        for (ui::DBRichEdit *memo : pageSheet(page)->memos()) {
+            memo->setReadOnly(false);
+            memo->setPrintPreviewInEditor(true);
+        }
+    }
     if (DMSkarb) {
         if (m_settings.saveHistoryDataSet)
             DMSkarb->LoadHistoryDataSet(IniFileName(), *DMSkarb->TblSerien);
@@ -370,6 +408,7 @@ void TFrmMain::FormShow()
             DMSkarb->TblHefte->next();
             DMSkarb->TblHefte->prior();
         }
+        RefreshRecordDisplays();
     }
     FunEyes->setActive(true);
 }

@@ -252,7 +252,8 @@ CollectionCounts fillCollection(fb::Attachment& attachment, const CollectionSize
         Inserter stories(attachment, QStringLiteral("GESCHICHTEN"),
                          {"OWNER", "SERIENTITEL", "VERLAG", "GESCHICHTENTITEL", "HEFTNUMMER", "ORIGINALTITEL",
                           "GESCHICHTENNR", "ANZAHLGESCHICHTEN", "EXPORT", "SATZVERSION", "SPRACHE", "SEITENANZAHL",
-                          "SERIENUNTERTITEL", "SERIENERSCHDATUM", "AUSGABE", "HEFTNRBEZ", "TEXTER", "ZEICHNER"});
+                          "SERIENUNTERTITEL", "SERIENERSCHDATUM", "AUSGABE", "HEFTNRBEZ", "TEXTER", "ZEICHNER",
+                          "BEMERKUNG"});
         for (const Series& one : series) {
             for (int n = 1; n <= one.issues; ++n) {
                 const int number = n * 10;
@@ -276,7 +277,11 @@ CollectionCounts fillCollection(fb::Attachment& attachment, const CollectionSize
                                     text(random.pick(kLanguages)), 8 + random.below(40), one.subtitle, one.from,
                                     QStringLiteral(" Standard"), QString::number(number),
                                     QStringLiteral("%1, %2").arg(text(random.pick(kSurnames)), text(random.pick(kFirstNames))),
-                                    QStringLiteral("%1, %2").arg(text(random.pick(kSurnames)), text(random.pick(kFirstNames)))});
+                                    QStringLiteral("%1, %2").arg(text(random.pick(kSurnames)), text(random.pick(kFirstNames))),
+                                    // Every tenth story has a remark, for the searches in the memos.
+                                    counts.stories % 10 == 0
+                                        ? QVariant(QStringLiteral("Bemerkung zu Geschichte %1 aus Heft %2").arg(g).arg(number))
+                                        : QVariant()});
                     ++counts.stories;
                 }
                 if (counts.issues % 10000 == 0)

@@ -2,7 +2,7 @@
 //   decode_stretch  a 2400 × 3600 JPEG cover decoded and stretched into a
 //                   300 × 450 control, against libjpeg's own decode with the
 //                   same DCT scaling and Qt's smooth scale into a plain widget;
-//   browse_covers   1,000 issues browsed record by record on a stand-in of the
+//   browse_covers   1,000 issues browsed record by record on the program's
 //                   issues page with a cover on every fifth issue, against the
 //                   same browse on the collection without covers.
 // The browse also counts the decoded full-size pictures held at any time
@@ -14,6 +14,7 @@
 #include "core/datamodule/WaitEnd.h"
 #include "core/schema/CollectionDatabase.h"
 #include "core/settings/ProgIni.h"
+#include "mainwin/pages/TabSheets.h"
 #include "platform/data/MemDataSet.h"
 #include "platform/system/IniFile.h"
 #include "platform/widgets/ApplicationObject.h"
@@ -23,12 +24,8 @@
 #include "views/picture/Picture.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -176,80 +173,6 @@ void decodeStretch()
 
 // ---------------------------------------------------------------- browse
 
-// The issues page as far as browsing goes: its texts and switches and the
-// stretched cover, all following DSHefte.
-class IssuesPage : public QWidget
-{
-public:
-    IssuesPage(TDMSkarb &module)
-        : m_module(module)
-    {
-        resize(812, 506);
-        m_background = QImage(size(), QImage::Format_RGB32);
-        {
-            QPainter painter(&m_background);
-            QLinearGradient ground(0, 0, 812, 506);
-            ground.setColorAt(0, QColor(40, 60, 110));
-            ground.setColorAt(1, QColor(150, 170, 210));
-            painter.fillRect(m_background.rect(), ground);
-        }
-        auto *grid = new QGridLayout(this);
-        const QStringList texts = {"SERIENTITEL", "VERLAG", "SERIENUNTERTITEL", "SCHAETZWERT", "NRBEZ", "HEFTNR",
-                                   "HEFTTITEL", "ISBN", "AUFLAGE", "ANZAHLSEITEN", "ANZAHLGESCHICHTEN", "AUSGABE",
-                                   "FORMAT", "BEILAGE", "COVERPREIS", "EINKAUFSPREIS", "KATALOGWERT", "ERSCHEINUNGSDATUM",
-                                   "ZUSTAND", "COLOR"};
-        int row = 0;
-        for (const QString &name : texts) {
-            auto *label = new QLabel(name, this);
-            auto *edit = new QLineEdit(this);
-            grid->addWidget(label, row % 10, (row / 10) * 2);
-            grid->addWidget(edit, row % 10, (row / 10) * 2 + 1);
-            m_edits.append({name, edit});
-            ++row;
-        }
-        for (const QString &name : {QStringLiteral("HEFTVORHANDEN"), QStringLiteral("HEFTGELESEN"), QStringLiteral("BEILAGEVORHANDEN")}) {
-            auto *box = new QCheckBox(name, this);
-            grid->addWidget(box, 10, int(m_boxes.size()));
-            m_boxes.append({name, box});
-        }
-        cover = new TDBMImage(this);
-        cover->setObjectName(QStringLiteral("DBMImageHefte"));
-        cover->setStretch(true);
-        cover->setFixedSize(200, 300);
-        grid->addWidget(cover, 0, 4, 11, 1);
-        cover->setDataSource(module.DSHefte);
-        cover->setDataField(QStringLiteral("BILD"));
-        module.DSHefte->onDataChange = [this](data::DataSource &, data::Field *) { showRecord(); };
-        showRecord();
-    }
-    ~IssuesPage() override { m_module.DSHefte->onDataChange = nullptr; }
-
-    TDBMImage *cover = nullptr;
-
-protected:
-    // Every page has its background picture behind its controls.
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawImage(rect(), m_background);
-    }
-
-private:
-    void showRecord()
-    {
-        data::DataSet &ds = *m_module.TblHefte;
-        for (auto &[name, edit] : m_edits)
-            edit->setText(ds.fieldByName(name).displayText());
-        for (auto &[name, box] : m_boxes)
-            box->setChecked(ds.fieldByName(name).asInteger() == 1);
-    }
-
-    TDMSkarb &m_module;
-    QImage m_background;
-    QList<std::pair<QString, QLineEdit *>> m_edits;
-    QList<std::pair<QString, QCheckBox *>> m_boxes;
-};
-
 struct Browse {
     double seconds = 0;
     int covers = 0;
@@ -266,7 +189,9 @@ Browse browseIssues(const QString &database, const QString &folder, int issues)
         throw std::runtime_error("the data module did not start");
     Browse result;
     {
-        IssuesPage page(*module);
+        // The program's own issues page with its stretched cover.
+        TTabSheetHefte page(*module);
+        page.DBMImageHefte->setStretch(true);
         page.show();
         data::DataSet &issuesTable = *module->TblHefte;
         const auto walk = [&] {
@@ -274,7 +199,7 @@ Browse browseIssues(const QString &database, const QString &folder, int issues)
             for (int i = 0; i < issues && !issuesTable.eof(); ++i) {
                 page.repaint();
                 result.mostFullSize = std::max(result.mostFullSize, picture::Picture::fullSizeImagesAlive());
-                if (!page.cover->shownPicture().isEmpty())
+                if (!page.DBMImageHefte->shownPicture().isEmpty())
                     ++result.covers;
                 issuesTable.next();
             }

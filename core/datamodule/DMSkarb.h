@@ -101,7 +101,7 @@ public:
     void SaveTableIndex(data::Table &table);
     void RestoreTableIndex(data::Table &table);
 
-    // ---- Row count, cached until a record is inserted or deleted
+    // ---- Row count, cached per table until a record is inserted or deleted
     int GetTableRecordCount(const QString &tableName, bool force);
 
     // ---- The current record in the settings file
@@ -242,6 +242,7 @@ QString GetUniqueIndexFields(data::DataSet &dataSet);
 // The same without OWNER and the separator that followed it.
 QString GetUniqueIndexFieldsNoOwner(data::DataSet &dataSet);
 void GetUniqueKeyValues(data::DataSet &dataSet, QString &fields, QVariantList &values);
-// Moves the destination to the source's current record (case-insensitive,
-// partial key). An error is shown; then false.
-bool LocateSameRecord(data::DataSet *source, data::DataSet *destination);
+// Moves the destination to the source's current record (by default
+// case-insensitive, partial key). An error is shown; then false.
+bool LocateSameRecord(data::DataSet *source, data::DataSet *destination,
+                      data::LocateOptions options = {true, true});

@@ -7,6 +7,7 @@
 #include "core/settings/ProgIni.h"
 #include "platform/fb/Catalogue.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 using data::DataSet;
@@ -66,15 +67,15 @@ void setSeriesParams(data::Query &query, const QString &owner, const QString &ti
     query.setParam(QStringLiteral("SERIENUNTERTITEL"), subtitle);
 }
 
-QString s_countTable;
-int s_count = 0;
+// One count per table: a page switch between two large tables must not count
+// them again each time (a count of 400,000 stories reads them all).
+QHash<QString, int> s_counts;
 
 } // namespace
 
 void ClearRowCountCache()
 {
-    s_countTable.clear();
-    s_count = 0;
+    s_counts.clear();
 }
 
 // ---------------------------------------------------------------- sync
@@ -229,15 +230,18 @@ void TDMSkarb::RestoreTableIndex(data::Table &table)
 int TDMSkarb::GetTableRecordCount(const QString &tableName, bool force)
 {
     const QString upper = tableName.trimmed().toUpper();
-    if (!force && !s_countTable.isEmpty() && upper == s_countTable)
-        return s_count;
-    ClearRowCountCache();
+    if (!force) {
+        const auto cached = s_counts.constFind(upper);
+        if (cached != s_counts.constEnd())
+            return *cached;
+    }
+    s_counts.remove(upper);
     QryCount->close();
     QryCount->setSql(QStringLiteral("SELECT Count(*)AnzDatenSeatzte FROM ") + fb::catalogue::checkedName(upper));
     QryCount->open();
-    s_count = QryCount->fieldByName(QStringLiteral("ANZDATENSEATZTE")).asInteger();
-    s_countTable = upper;
-    return s_count;
+    const int count = QryCount->fieldByName(QStringLiteral("ANZDATENSEATZTE")).asInteger();
+    s_counts.insert(upper, count);
+    return count;
 }
 
 // ---------------------------------------------------------------- history

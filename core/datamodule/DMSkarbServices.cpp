@@ -162,15 +162,15 @@ void GetUniqueKeyValues(DataSet &dataSet, QString &fields, QVariantList &values)
     values = fields.isEmpty() ? QVariantList() : dataSet.fieldValues(fields);
 }
 
-bool LocateSameRecord(DataSet *source, DataSet *destination)
+bool LocateSameRecord(DataSet *source, DataSet *destination, data::LocateOptions options)
 {
-    if (!source || !destination || !source->isActive() || !destination->isActive())
+    if (!source || !destination || !source->isActive() || !destination->isActive() || source->isEmpty())
         return false;
     try {
         const QString fields = GetUniqueIndexFields(dynamic_cast<data::Table *>(source) ? *source : *destination);
         if (fields.isEmpty())
             return false;
-        return destination->locate(fields, source->fieldValues(fields), {true, true});
+        return destination->locate(fields, source->fieldValues(fields), options);
     } catch (...) {
         ui::reportException();
         return false;

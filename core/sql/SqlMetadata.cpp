@@ -282,6 +282,24 @@ int CountRecords(data::Connection &connection, const QString &table, const QStri
     return CountRecords(connection.attachment(), table, extraSql, connection.activeTransaction());
 }
 
+int CountRecords(data::Connection &connection, const QString &table, const QString &extraSql,
+                 const QList<QPair<QString, QVariant>> &params)
+{
+    QString sql = QStringLiteral("SELECT Count(*) AnzDatenSeatzte FROM ") + tableName(table);
+    if (!extraSql.isEmpty())
+        sql += QStringLiteral("\r\n") + extraSql;
+    fb::Attachment &db = connection.attachment();
+    Work work(db, connection.activeTransaction(), fb::Transaction::ReadOnly);
+    fb::Statement st(db, work.transaction(), sql);
+    for (const auto &param : params)
+        st.setParam(param.first, param.second);
+    fb::ResultSet rs = st.openCursor();
+    const int count = rs.next() ? rs.value(0).toInt() : 0;
+    rs.close();
+    work.done();
+    return count;
+}
+
 int CountTableRecords(data::Connection &connection, const QString &table)
 {
     return CountRecords(connection, table, QString());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace data {
 class Connection;
@@ -64,6 +67,9 @@ QString GetPrimaryKeyFields(data::Connection *connection, const QString &table, 
 QString GetTableKeyFields(data::Connection *connection, const QString &table);
 bool FieldExists(data::Connection &connection, const QString &table, const QString &field);
 int CountRecords(data::Connection &connection, const QString &table, const QString &extraSql);
+// The same with values for the ":NAME" parameters of the extra line.
+int CountRecords(data::Connection &connection, const QString &table, const QString &extraSql,
+                 const QList<QPair<QString, QVariant>> &params);
 int CountTableRecords(data::Connection &connection, const QString &table);
 bool SetVarcharLength(data::Connection &connection, const QString &table, const QString &field, int length);
 bool GeneratorExists(data::Connection &connection, const QString &name);

@@ -31,14 +31,6 @@ constexpr int kWarpInterval = 16;
 const QRect kStarField(22, 22, 396, 232);
 const QSize kFlight(150, 150);
 
-QList<QPixmap> flightFrames()
-{
-    QList<QPixmap> frames;
-    for (int i = 0; i < art::flightFrameCount(); ++i)
-        frames.append(art::flightFrame(i, kFlight));
-    return frames;
-}
-
 // The credits: our own words and pictures.
 QList<CreditsPanel::Entry> creditsEntries()
 {
@@ -104,7 +96,7 @@ TSkarbVersionsBox::TSkarbVersionsBox(int sound, QWidget *parent)
     MJWStar1->setWarpInterval(kWarpInterval);
     MJWStar1->setWarp(false);
 
-    RxGIFAnimator1 = new FrameAnimator(flightFrames(), kFrameInterval, MJWStar1);
+    RxGIFAnimator1 = new FrameAnimator(art::flightFrames(kFlight), kFrameInterval, MJWStar1);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setGeometry((kStarField.width() - kFlight.width()) / 2, (kStarField.height() - kFlight.height()) / 2,
                                 kFlight.width(), kFlight.height());

@@ -1,10 +1,10 @@
 #pragma once
 
-// The dialog library's short strings on both sides of the boundary: a buffer
-// of 256 bytes, byte 0 the length (0 to 255), then that many bytes of UTF-8.
-// The program builds its in-strings with makeShortString; the library reads
-// them with fromShortString and fills out-strings with toShortString. The
-// conversions are the platform's own (the media library speaks the same layout).
+// The dialog library's short strings (their layout: SkarbDlg.h) on both sides
+// of the boundary. The program builds its in-strings with makeShortString; the
+// library reads them with fromShortString and fills out-strings with
+// toShortString. The conversions are the platform's own (the media library
+// speaks the same layout).
 
 #include "dialogs/api/SkarbDlg.h"
 #include "platform/system/ShortString.h"

@@ -19,17 +19,8 @@ const QColor kComicRed(214, 40, 40);
 const QColor kComicBlue(36, 92, 190);
 const QColor kPaper(250, 244, 226);
 
-// A transparent picture of that size, drawn on by the function with antialiasing.
-template <typename Draw>
-QPixmap drawn(QSize size, Draw draw)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    return pixmap;
-}
+constexpr int kFarewellFrames = 8;
+constexpr int kFlightFrames = 16;
 
 // A field of dots that grow towards one side, the printed look of old comics.
 void halftone(QPainter &p, const QRectF &area, const QColor &color, qreal spacing, bool growDown)
@@ -49,7 +40,80 @@ void halftone(QPainter &p, const QRectF &area, const QColor &color, qreal spacin
     p.restore();
 }
 
-QPainterPath starBurst(const QPointF &centre, qreal outer, qreal inner, int points, qreal turn = 0)
+// The comic font at the size, smaller where the word would be wider than the width.
+QFont fittingFont(const QString &word, qreal pixelSize, qreal width)
+{
+    QFont font = comicFont(pixelSize);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(word);
+    if (advance > width)
+        font.setPixelSize(qMax(1, qRound(pixelSize * width / advance)));
+    return font;
+}
+
+void framedPanel(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, const QColor &dots)
+{
+    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    QPainterPath panel;
+    panel.addRoundedRect(r.adjusted(2, 2, -2, -2), 26, 26);
+    drawComicPanel(p, panel, gradient, 4, [&](QPainter &inside) {
+        halftone(inside, QRectF(r.left(), r.bottom() - r.height() * 0.35, r.width(), r.height() * 0.35), dots, 9, true);
+    });
+    p.setPen(QPen(kComicYellow, 2));
+    p.drawRoundedRect(r.adjusted(7, 7, -7, -7), 21, 21);
+}
+
+} // namespace
+
+QColor inkColour() { return kInk; }
+QColor comicYellow() { return kComicYellow; }
+QColor comicRed() { return kComicRed; }
+QColor comicBlue() { return kComicBlue; }
+QColor paperColour() { return kPaper; }
+
+QFont comicFont(qreal pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    font.setBold(bold);
+    return font;
+}
+
+QPixmap drawnPicture(QSize size, const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return pixmap;
+}
+
+QList<QPixmap> animationFrames(int count, const std::function<QPixmap(int frame)> &drawFrame)
+{
+    QList<QPixmap> frames;
+    for (int frame = 0; frame < count; ++frame)
+        frames.append(drawFrame(frame));
+    return frames;
+}
+
+void drawComicPanel(QPainter &p, const QPainterPath &shape, const QBrush &ground, qreal inkWidth,
+                    const std::function<void(QPainter &)> &texture)
+{
+    p.fillPath(shape, ground);
+    if (texture) {
+        p.save();
+        p.setClipPath(shape);
+        texture(p);
+        p.restore();
+    }
+    p.setPen(QPen(kInk, inkWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}
+
+QPainterPath starBurstPath(const QPointF &centre, qreal outer, qreal inner, int points, qreal turn)
 {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {
@@ -65,25 +129,7 @@ QPainterPath starBurst(const QPointF &centre, qreal outer, qreal inner, int poin
     return path;
 }
 
-QFont comicFont(qreal pixelSize, bool bold = true)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setBold(bold);
-    return font;
-}
-
-// The comic font at the size, smaller where the word would be wider than the width.
-QFont fittingFont(const QString &word, qreal pixelSize, qreal width)
-{
-    QFont font = comicFont(pixelSize);
-    const qreal advance = QFontMetricsF(font).horizontalAdvance(word);
-    if (advance > width)
-        font.setPixelSize(qMax(1, qRound(pixelSize * width / advance)));
-    return font;
-}
-
-void comicCover(QPainter &p, const QRectF &r, const QColor &cover, const QString &word)
+void drawComicCover(QPainter &p, const QRectF &r, const QColor &cover, const QString &word)
 {
     p.save();
     p.setPen(QPen(kInk, qMax<qreal>(1.5, r.width() / 40)));
@@ -99,43 +145,11 @@ void comicCover(QPainter &p, const QRectF &r, const QColor &cover, const QString
     const qreal outer = r.width() * 0.38;
     p.setPen(QPen(kInk, qMax<qreal>(1, r.width() / 60)));
     p.setBrush(kPaper);
-    p.drawPath(starBurst(centre, outer, outer * 0.68, 11));
+    p.drawPath(starBurstPath(centre, outer, outer * 0.68, 11));
     p.setPen(kComicRed);
     p.setFont(fittingFont(word, outer * 0.42, outer * 1.35));
     p.drawText(QRectF(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer), Qt::AlignCenter, word);
     p.restore();
-}
-
-void framedPanel(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, const QColor &dots)
-{
-    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    QPainterPath panel;
-    panel.addRoundedRect(r.adjusted(2, 2, -2, -2), 26, 26);
-    p.fillPath(panel, gradient);
-    p.save();
-    p.setClipPath(panel);
-    halftone(p, QRectF(r.left(), r.bottom() - r.height() * 0.35, r.width(), r.height() * 0.35), dots, 9, true);
-    p.restore();
-    p.setPen(QPen(kInk, 4));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(panel);
-    p.setPen(QPen(kComicYellow, 2));
-    p.drawRoundedRect(r.adjusted(7, 7, -7, -7), 21, 21);
-}
-
-} // namespace
-
-QColor inkColour() { return kInk; }
-QColor comicYellow() { return kComicYellow; }
-QColor comicRed() { return kComicRed; }
-QColor comicBlue() { return kComicBlue; }
-QColor paperColour() { return kPaper; }
-
-void drawComicCover(QPainter &p, const QRectF &rect, const QColor &cover, const QString &word)
-{
-    comicCover(p, rect, cover, word);
 }
 
 void drawBurst(QPainter &p, const QPointF &centre, qreal outer, const QColor &fill, const QString &word,
@@ -144,7 +158,7 @@ void drawBurst(QPainter &p, const QPointF &centre, qreal outer, const QColor &fi
     p.save();
     p.setPen(QPen(kInk, qMax<qreal>(2, outer / 16)));
     p.setBrush(fill);
-    p.drawPath(starBurst(centre, outer, outer * 0.68, 12, 0.15));
+    p.drawPath(starBurstPath(centre, outer, outer * 0.68, 12, 0.15));
     p.setPen(wordColour);
     p.setFont(comicFont(outer * 0.4));
     p.drawText(QRectF(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer), Qt::AlignCenter, word);
@@ -178,23 +192,23 @@ QPixmap skinPicture(const QPixmap &picture)
 
 QPixmap helpBackground(QSize size)
 {
-    return drawn(size, [&](QPainter &p) {
+    return drawnPicture(size, [&](QPainter &p) {
         const QRectF r(QPointF(0, 0), QSizeF(size));
         framedPanel(p, r, QColor(24, 52, 120), QColor(10, 18, 48), QColor(60, 110, 200));
         // A question-mark badge in the corner.
         const QPointF badge(r.right() - 44, r.top() + 40);
         p.setPen(QPen(kInk, 3));
         p.setBrush(kComicYellow);
-        p.drawPath(starBurst(badge, 28, 20, 9));
+        p.drawPath(starBurstPath(badge, 28, 20, 9));
         p.setPen(kInk);
         p.setFont(comicFont(28));
         p.drawText(QRectF(badge.x() - 28, badge.y() - 28, 56, 56), Qt::AlignCenter, QStringLiteral("?"));
     });
 }
 
-QPixmap roundGlyph(int size, const QColor &face, const QPainterPath &mark)
+QPixmap roundGlyph(int size, const QColor &face, const std::function<void(QPainter &)> &drawMark)
 {
-    return drawn(QSize(size, size), [&](QPainter &p) {
+    return drawnPicture(QSize(size, size), [&](QPainter &p) {
         const QRectF r(2, 2, size - 4, size - 4);
         QRadialGradient gradient(r.center() - QPointF(size / 6.0, size / 6.0), size * 0.7);
         gradient.setColorAt(0, face.lighter(150));
@@ -203,6 +217,13 @@ QPixmap roundGlyph(int size, const QColor &face, const QPainterPath &mark)
         p.setBrush(gradient);
         p.drawEllipse(r);
         p.scale(size / 100.0, size / 100.0);
+        drawMark(p);
+    });
+}
+
+QPixmap roundGlyph(int size, const QColor &face, const QPainterPath &mark)
+{
+    return roundGlyph(size, face, [&](QPainter &p) {
         p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(mark);
@@ -228,40 +249,62 @@ QPixmap cancelGlyph(int size)
     return roundGlyph(size, kComicRed, cross);
 }
 
+QPixmap folderGlyph(int size)
+{
+    return roundGlyph(size, kComicBlue, [](QPainter &p) {
+        QPainterPath folder;
+        folder.moveTo(26, 36);
+        folder.lineTo(42, 36);
+        folder.lineTo(47, 42);
+        folder.lineTo(74, 42);
+        folder.lineTo(74, 68);
+        folder.lineTo(26, 68);
+        folder.closeSubpath();
+        p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(kComicYellow);
+        p.drawPath(folder);
+        p.setBrush(kComicYellow.lighter(120));
+        QPainterPath front;
+        front.moveTo(30, 48);
+        front.lineTo(78, 48);
+        front.lineTo(72, 68);
+        front.lineTo(26, 68);
+        front.closeSubpath();
+        p.drawPath(front);
+    });
+}
+
 QPixmap questionBackground(QSize size)
 {
-    return drawn(size, [&](QPainter &p) {
+    return drawnPicture(size, [&](QPainter &p) {
         framedPanel(p, QRectF(QPointF(0, 0), QSizeF(size)), QColor(120, 24, 30), QColor(40, 8, 14), QColor(200, 70, 60));
     });
 }
 
 QPixmap versionBackground(QSize size)
 {
-    return drawn(size, [&](QPainter &p) {
+    return drawnPicture(size, [&](QPainter &p) {
         framedPanel(p, QRectF(QPointF(0, 0), QSizeF(size)), QColor(30, 30, 60), QColor(8, 8, 20), QColor(70, 70, 140));
     });
 }
 
 QPixmap panelBackground(QSize size, const QColor &top, const QColor &bottom, const QColor &dots)
 {
-    return drawn(size, [&](QPainter &p) { framedPanel(p, QRectF(QPointF(0, 0), QSizeF(size)), top, bottom, dots); });
+    return drawnPicture(size, [&](QPainter &p) { framedPanel(p, QRectF(QPointF(0, 0), QSizeF(size)), top, bottom, dots); });
 }
 
-int farewellFrameCount()
-{
-    return 8;
-}
+namespace {
 
 QPixmap farewellFrame(int frame, QSize size)
 {
-    return drawn(size, [&](QPainter &p) {
+    return drawnPicture(size, [&](QPainter &p) {
         const qreal w = size.width();
         const qreal h = size.height();
         const QRectF book(w * 0.28, h * 0.14, w * 0.44, h * 0.72);
         // The arm swings to and fro over the frames.
-        const qreal swing = qSin(2 * M_PI * frame / farewellFrameCount()) * 35;
+        const qreal swing = qSin(2 * M_PI * frame / kFarewellFrames) * 35;
         const QPointF shoulder(book.right(), book.top() + book.height() * 0.35);
-        comicCover(p, book, kComicBlue, QStringLiteral("TSCHÜSS"));
+        drawComicCover(p, book, kComicBlue, QStringLiteral("TSCHÜSS"));
         p.save();
         p.translate(shoulder);
         p.rotate(-40 + swing);
@@ -284,15 +327,10 @@ QPixmap farewellFrame(int frame, QSize size)
     });
 }
 
-int flightFrameCount()
-{
-    return 16;
-}
-
 QPixmap flightFrame(int frame, QSize size)
 {
-    return drawn(size, [&](QPainter &p) {
-        const qreal angle = 2 * M_PI * frame / flightFrameCount();
+    return drawnPicture(size, [&](QPainter &p) {
+        const qreal angle = 2 * M_PI * frame / kFlightFrames;
         const qreal turn = qCos(angle);
         const qreal w = size.width();
         const qreal h = size.height();
@@ -301,7 +339,7 @@ QPixmap flightFrame(int frame, QSize size)
         p.scale(qMax(0.06, qAbs(turn)), 1);
         const QRectF book(-w * 0.3, -h * 0.4, w * 0.6, h * 0.8);
         if (turn >= 0) {
-            comicCover(p, book, kComicRed, QStringLiteral("WUSCH!"));
+            drawComicCover(p, book, kComicRed, QStringLiteral("WUSCH!"));
         } else {
             p.setPen(QPen(kInk, 2));
             p.setBrush(kPaper);
@@ -311,9 +349,21 @@ QPixmap flightFrame(int frame, QSize size)
     });
 }
 
+} // namespace
+
+QList<QPixmap> farewellFrames(QSize size)
+{
+    return animationFrames(kFarewellFrames, [size](int frame) { return farewellFrame(frame, size); });
+}
+
+QList<QPixmap> flightFrames(QSize size)
+{
+    return animationFrames(kFlightFrames, [size](int frame) { return flightFrame(frame, size); });
+}
+
 QPixmap programIcon(int size)
 {
-    return drawn(QSize(size, size), [&](QPainter &p) {
+    return drawnPicture(QSize(size, size), [&](QPainter &p) {
         QPainterPath bubble;
         bubble.addEllipse(QRectF(size * 0.08, size * 0.06, size * 0.84, size * 0.66));
         QPainterPath tail;
@@ -332,7 +382,7 @@ QPixmap programIcon(int size)
 
 QPixmap creditsBlend(QSize size)
 {
-    return drawn(size, [&](QPainter &p) {
+    return drawnPicture(size, [&](QPainter &p) {
         const qreal w = size.width();
         const qreal h = size.height();
         // A pile of books, slightly askew, with a "Danke!" burst on top.
@@ -354,12 +404,12 @@ QPixmap creditsBlend(QSize size)
 
 QPixmap creditsPicture(int index, QSize size)
 {
-    return drawn(size, [&](QPainter &p) {
+    return drawnPicture(size, [&](QPainter &p) {
         const qreal w = size.width();
         const qreal h = size.height();
         switch (index % 3) {
         case 0:
-            comicCover(p, QRectF(w * 0.3, h * 0.05, w * 0.4, h * 0.9), kComicBlue, QStringLiteral("NR. 1"));
+            drawComicCover(p, QRectF(w * 0.3, h * 0.05, w * 0.4, h * 0.9), kComicBlue, QStringLiteral("NR. 1"));
             break;
         case 1:
             drawBurst(p, QPointF(w / 2, h / 2), qMin(w, h) * 0.48, kComicYellow, QStringLiteral("ZACK!"), kComicRed);

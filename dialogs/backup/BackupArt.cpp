@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace dlg::art {
 
@@ -45,99 +44,53 @@ void archiveBox(QPainter &p, const QRectF &r)
 
 QPixmap archiveBackground(QSize size, const QString &word, const QColor &top, const QColor &bottom)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(QPointF(0, 0), QSizeF(size));
+    return drawnPicture(size, [&](QPainter &p) {
+        const QRectF r(QPointF(0, 0), QSizeF(size));
 
-    // The panel, cut at one corner like a file card, with stripes of a
-    // slightly lighter shade.
-    QPainterPath panel;
-    const QRectF inner = r.adjusted(3, 3, -3, -3);
-    const qreal cut = 34;
-    panel.moveTo(inner.left() + 18, inner.top());
-    panel.lineTo(inner.right() - cut, inner.top());
-    panel.lineTo(inner.right(), inner.top() + cut);
-    panel.lineTo(inner.right(), inner.bottom() - 18);
-    panel.quadTo(inner.bottomRight(), QPointF(inner.right() - 18, inner.bottom()));
-    panel.lineTo(inner.left() + 18, inner.bottom());
-    panel.quadTo(inner.bottomLeft(), QPointF(inner.left(), inner.bottom() - 18));
-    panel.lineTo(inner.left(), inner.top() + 18);
-    panel.quadTo(inner.topLeft(), QPointF(inner.left() + 18, inner.top()));
-    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    p.fillPath(panel, gradient);
-    p.save();
-    p.setClipPath(panel);
-    p.setPen(QPen(QColor(255, 255, 255, 18), 9));
-    for (qreal x = -r.height(); x < r.width(); x += 26)
-        p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
-    p.restore();
-    p.setPen(QPen(inkColour(), 4));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(panel);
-    p.setPen(QPen(comicYellow(), 2));
-    p.drawLine(QPointF(inner.left() + 20, inner.top() + 58), QPointF(inner.right() - 20, inner.top() + 58));
+        // The panel, cut at one corner like a file card, with stripes of a
+        // slightly lighter shade.
+        QPainterPath panel;
+        const QRectF inner = r.adjusted(3, 3, -3, -3);
+        const qreal cut = 34;
+        panel.moveTo(inner.left() + 18, inner.top());
+        panel.lineTo(inner.right() - cut, inner.top());
+        panel.lineTo(inner.right(), inner.top() + cut);
+        panel.lineTo(inner.right(), inner.bottom() - 18);
+        panel.quadTo(inner.bottomRight(), QPointF(inner.right() - 18, inner.bottom()));
+        panel.lineTo(inner.left() + 18, inner.bottom());
+        panel.quadTo(inner.bottomLeft(), QPointF(inner.left(), inner.bottom() - 18));
+        panel.lineTo(inner.left(), inner.top() + 18);
+        panel.quadTo(inner.topLeft(), QPointF(inner.left() + 18, inner.top()));
+        QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+        gradient.setColorAt(0, top);
+        gradient.setColorAt(1, bottom);
+        drawComicPanel(p, panel, gradient, 4, [&](QPainter &inside) {
+            inside.setPen(QPen(QColor(255, 255, 255, 18), 9));
+            for (qreal x = -r.height(); x < r.width(); x += 26)
+                inside.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+        });
+        p.setPen(QPen(comicYellow(), 2));
+        p.drawLine(QPointF(inner.left() + 20, inner.top() + 58), QPointF(inner.right() - 20, inner.top() + 58));
 
-    // The comics and their box, top right.
-    const QRectF box(r.right() - 104, 40, 72, 30);
-    const QColor covers[3] = {comicRed(), comicBlue(), comicYellow().darker(115)};
-    for (int i = 0; i < 3; ++i) {
-        p.save();
-        p.translate(box.left() + 14 + i * 22, box.top() + 8);
-        p.rotate(-16 + i * 16);
-        drawComicCover(p, QRectF(-11, -34, 22, 32), covers[i], QStringLiteral("!"));
-        p.restore();
-    }
-    archiveBox(p, box);
+        // The comics and their box, top right.
+        const QRectF box(r.right() - 104, 40, 72, 30);
+        const QColor covers[3] = {comicRed(), comicBlue(), comicYellow().darker(115)};
+        for (int i = 0; i < 3; ++i) {
+            p.save();
+            p.translate(box.left() + 14 + i * 22, box.top() + 8);
+            p.rotate(-16 + i * 16);
+            drawComicCover(p, QRectF(-11, -34, 22, 32), covers[i], QStringLiteral("!"));
+            p.restore();
+        }
+        archiveBox(p, box);
 
-    drawBurst(p, QPointF(86, 32), 30, comicYellow(), QString(), inkColour());
-    p.setPen(inkColour());
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(22);
-    font.setBold(true);
-    font.setItalic(true);
-    p.setFont(font);
-    p.drawText(QRectF(22, 12, 200, 40), Qt::AlignLeft | Qt::AlignVCenter, word);
-    return pixmap;
-}
-
-QPixmap folderGlyph(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(2, 2, size - 4, size - 4);
-    QRadialGradient face(r.center() - QPointF(size / 6.0, size / 6.0), size * 0.7);
-    face.setColorAt(0, comicBlue().lighter(150));
-    face.setColorAt(1, comicBlue().darker(130));
-    p.setPen(QPen(inkColour(), qMax(2, size / 16)));
-    p.setBrush(face);
-    p.drawEllipse(r);
-    p.scale(size / 100.0, size / 100.0);
-    QPainterPath folder;
-    folder.moveTo(26, 36);
-    folder.lineTo(42, 36);
-    folder.lineTo(47, 42);
-    folder.lineTo(74, 42);
-    folder.lineTo(74, 68);
-    folder.lineTo(26, 68);
-    folder.closeSubpath();
-    p.setPen(QPen(inkColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(comicYellow());
-    p.drawPath(folder);
-    p.setBrush(comicYellow().lighter(120));
-    QPainterPath front;
-    front.moveTo(30, 48);
-    front.lineTo(78, 48);
-    front.lineTo(72, 68);
-    front.lineTo(26, 68);
-    front.closeSubpath();
-    p.drawPath(front);
-    return pixmap;
+        drawBurst(p, QPointF(86, 32), 30, comicYellow(), QString(), inkColour());
+        p.setPen(inkColour());
+        QFont font = comicFont(22);
+        font.setItalic(true);
+        p.setFont(font);
+        p.drawText(QRectF(22, 12, 200, 40), Qt::AlignLeft | Qt::AlignVCenter, word);
+    });
 }
 
 } // namespace dlg::art

@@ -24,14 +24,6 @@ constexpr int kGlyph = 52;
 constexpr int kFrameInterval = 120;
 constexpr int kMusikInterval = 10000;
 
-QList<QPixmap> farewellFrames(QSize size)
-{
-    QList<QPixmap> frames;
-    for (int i = 0; i < art::farewellFrameCount(); ++i)
-        frames.append(art::farewellFrame(i, size));
-    return frames;
-}
-
 bool terminating()
 {
     return LibraryRuntime::instance().isTerminating();
@@ -54,7 +46,7 @@ TProgrammende::TProgrammende(int sound, QWidget *parent)
     caption->setGeometry(0, 18, kSize.width(), 28);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Animation = new FrameAnimator(farewellFrames(QSize(180, 180)), kFrameInterval, this);
+    Animation = new FrameAnimator(art::farewellFrames(QSize(180, 180)), kFrameInterval, this);
     Animation->setObjectName(QStringLiteral("Animation"));
     Animation->setGeometry((kSize.width() - 180) / 2, 50, 180, 180);
 

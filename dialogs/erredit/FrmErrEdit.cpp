@@ -1,8 +1,8 @@
 #include "dialogs/erredit/FrmErrEdit.h"
 
+#include "dialogs/art/GlyphArt.h"
 #include "dialogs/common/CloseQuery.h"
 #include "dialogs/common/FrameAnimator.h"
-#include "dialogs/common/GlyphArt.h"
 #include "dialogs/erredit/GradientCaption.h"
 #include "dialogs/erredit/MailSend.h"
 #include "dialogs/frame/ExportEdge.h"
@@ -75,10 +75,7 @@ TFrmErrEdit::TFrmErrEdit(QWidget *parent)
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
     auto *top = new QHBoxLayout(TopPanel);
     top->setContentsMargins(6, 3, 6, 3);
-    QList<QPixmap> frames;
-    for (int i = 0; i < art::bugFrameCount(); ++i)
-        frames.append(art::bugFrame(i, QSize(32, 32)));
-    Animation = new FrameAnimator(frames, kBugFrameInterval, TopPanel);
+    Animation = new FrameAnimator(art::bugFrames(QSize(32, 32)), kBugFrameInterval, TopPanel);
     Animation->setObjectName(QStringLiteral("Animation"));
     Animation->setFixedSize(32, 32);
     Animation->setAnimate(true);

@@ -2,44 +2,12 @@
 
 #include "dialogs/art/DialogArt.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace dlg::art {
 
 namespace {
-
-QFont labelFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
-// A transparent picture of that size with an antialiasing painter on it.
-class Canvas
-{
-public:
-    explicit Canvas(QSize size)
-        : m_pixmap(size)
-    {
-        m_pixmap.fill(Qt::transparent);
-        m_painter.begin(&m_pixmap);
-        m_painter.setRenderHint(QPainter::Antialiasing);
-    }
-    QPainter &painter() { return m_painter; }
-    QPixmap picture()
-    {
-        m_painter.end();
-        return m_pixmap;
-    }
-
-private:
-    QPixmap m_pixmap;
-    QPainter m_painter;
-};
 
 // A burst with a word in the upper right corner of a background.
 QPixmap withBadge(QPixmap background, const QString &word, const QColor &fill)
@@ -121,46 +89,44 @@ QPixmap scissorsGlyph(int size)
 
 QPixmap checkToggleGlyph(QSize size, const QString &label, bool ticked)
 {
-    Canvas canvas(size);
-    QPainter &p = canvas.painter();
-    const qreal box = size.height() - 6;
-    const QRectF boxRect(3, 3, box, box);
-    p.setPen(QPen(inkColour(), 3));
-    p.setBrush(paperColour());
-    p.drawRoundedRect(boxRect, 5, 5);
-    if (ticked) {
-        QPainterPath tick;
-        tick.moveTo(boxRect.left() + box * 0.2, boxRect.top() + box * 0.52);
-        tick.lineTo(boxRect.left() + box * 0.42, boxRect.top() + box * 0.74);
-        tick.lineTo(boxRect.left() + box * 0.82, boxRect.top() + box * 0.24);
-        p.setPen(QPen(QColor(30, 140, 60), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(tick);
-    }
-    p.setPen(Qt::white);
-    p.setFont(labelFont(qMax(10, int(box * 0.5))));
-    p.drawText(QRectF(box + 14, 0, size.width() - box - 14, size.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               label);
-    return canvas.picture();
+    return drawnPicture(size, [&](QPainter &p) {
+        const qreal box = size.height() - 6;
+        const QRectF boxRect(3, 3, box, box);
+        p.setPen(QPen(inkColour(), 3));
+        p.setBrush(paperColour());
+        p.drawRoundedRect(boxRect, 5, 5);
+        if (ticked) {
+            QPainterPath tick;
+            tick.moveTo(boxRect.left() + box * 0.2, boxRect.top() + box * 0.52);
+            tick.lineTo(boxRect.left() + box * 0.42, boxRect.top() + box * 0.74);
+            tick.lineTo(boxRect.left() + box * 0.82, boxRect.top() + box * 0.24);
+            p.setPen(QPen(QColor(30, 140, 60), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(tick);
+        }
+        p.setPen(Qt::white);
+        p.setFont(comicFont(qMax(10, int(box * 0.5))));
+        p.drawText(QRectF(box + 14, 0, size.width() - box - 14, size.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   label);
+    });
 }
 
 QPixmap labelToggleGlyph(QSize size, const QString &label, bool down)
 {
-    Canvas canvas(size);
-    QPainter &p = canvas.painter();
-    const QRectF face(3, 3, size.width() - 8, size.height() - 8);
-    // Raised: a shadow below and to the right; pressed: the face sits in it.
-    const QPointF shift = down ? QPointF(2, 2) : QPointF(0, 0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(inkColour());
-    p.drawRoundedRect(face.translated(3, 3), 8, 8);
-    p.setPen(QPen(inkColour(), 3));
-    p.setBrush(down ? comicRed() : comicYellow());
-    p.drawRoundedRect(face.translated(shift), 8, 8);
-    p.setPen(down ? Qt::white : inkColour());
-    p.setFont(labelFont(qMax(10, int(size.height() * 0.3))));
-    p.drawText(face.translated(shift).adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, label);
-    return canvas.picture();
+    return drawnPicture(size, [&](QPainter &p) {
+        const QRectF face(3, 3, size.width() - 8, size.height() - 8);
+        // Raised: a shadow below and to the right; pressed: the face sits in it.
+        const QPointF shift = down ? QPointF(2, 2) : QPointF(0, 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(inkColour());
+        p.drawRoundedRect(face.translated(3, 3), 8, 8);
+        p.setPen(QPen(inkColour(), 3));
+        p.setBrush(down ? comicRed() : comicYellow());
+        p.drawRoundedRect(face.translated(shift), 8, 8);
+        p.setPen(down ? Qt::white : inkColour());
+        p.setFont(comicFont(qMax(10, int(size.height() * 0.3))));
+        p.drawText(face.translated(shift).adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap, label);
+    });
 }
 
 } // namespace dlg::art

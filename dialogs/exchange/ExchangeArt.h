@@ -15,9 +15,9 @@ QPixmap importBackground(QSize size);
 QPixmap importTreeBackground(QSize size);
 QPixmap combinationBackground(QSize size);
 
-// Round glyphs (the folder that chooses a file is the backup dialogs'): a
-// turning arrow (reset the flags), a question mark (help), a magnifier (look
-// at the data) and scissors (cut away what is not wanted).
+// Round glyphs (the folder that chooses a file is the library's folderGlyph):
+// a turning arrow (reset the flags), a question mark (help), a magnifier
+// (look at the data) and scissors (cut away what is not wanted).
 QPixmap resetGlyph(int size);
 QPixmap helpGlyph(int size);
 QPixmap magnifierGlyph(int size);

@@ -1,7 +1,6 @@
 #include "dialogs/exchange/ExchangeFileDlg.h"
 
 #include "dialogs/art/DialogArt.h"
-#include "dialogs/backup/BackupArt.h"
 #include "dialogs/exchange/ExchangeArt.h"
 #include "dialogs/exchange/ExchangeFiles.h"
 #include "dialogs/exchange/ExchangeWidgets.h"

@@ -1,6 +1,6 @@
-// The exported calls of the dialog library. Each one runs inside the export
-// edge: whatever goes wrong is logged and shown by the library itself, and
-// the call returns its failure value.
+// The exported calls of the library's own windows: the help window, the
+// version box and the closing question (the other dialogs' calls live beside
+// them). Each runs inside the export edge (ExportEdge.h).
 
 #include "dialogs/api/SkarbDlg.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/lookup/FrmSkarbLookupN.h"
 
 #include "dialogs/art/DialogArt.h"
+#include "dialogs/art/GlyphArt.h"
 #include "dialogs/common/CloseQuery.h"
-#include "dialogs/common/GlyphArt.h"
 #include "dialogs/frame/ExportEdge.h"
 #include "dialogs/frame/LibraryRuntime.h"
 #include "dialogs/frame/ScopedForm.h"
@@ -141,7 +141,7 @@ TFrmSkarbLookupN::TFrmSkarbLookupN(int sound, QWidget *parent)
         {QStringLiteral("Befehle"), QRect(kCommandLeft, 70, 130, 20), true},
         {QStringLiteral("Suchen"), QRect(kSearchField.x(), kSearchField.y() - 26, 200, 20), true},
     };
-    setSkin(art::panelBackground(kSize, windowTitle(), labels, {DBCtrlGrid1->geometry(), kSearchField}));
+    setSkin(art::steelPanelBackground(kSize, windowTitle(), labels, {DBCtrlGrid1->geometry(), kSearchField}));
 
     m_listGroup = new QButtonGroup(this);
     m_listGroup->setExclusive(true);

@@ -1,7 +1,7 @@
 #include "dialogs/options/Progopt.h"
 
 #include "dialogs/art/DialogArt.h"
-#include "dialogs/common/GlyphArt.h"
+#include "dialogs/art/GlyphArt.h"
 #include "dialogs/common/SmartMessage.h"
 #include "dialogs/erredit/FrmErrEdit.h"
 #include "dialogs/erredit/MailSend.h"
@@ -147,7 +147,7 @@ TFRMProgOptionen::TFRMProgOptionen(const QString &ownerCode, QWidget *parent)
     setObjectName(QStringLiteral("FRMProgOptionen"));
     setWindowTitle(QStringLiteral("Programmoptionen"));
     const QList<QRect> wells{kSlideShowField, kSearchField, kWeekField, kBackgroundField, kDatabaseField};
-    setSkin(art::panelBackground(kSize, windowTitle(), backgroundLabels(), wells));
+    setSkin(art::steelPanelBackground(kSize, windowTitle(), backgroundLabels(), wells));
 
     LabelOwner = new QLabel(QStringLiteral("Owner :"), this);
     LabelOwner->setObjectName(QStringLiteral("LabelOwner"));

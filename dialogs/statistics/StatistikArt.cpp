@@ -6,7 +6,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace dlg::statart {
 
@@ -50,21 +49,6 @@ const std::array<Figure, kFigureCount> kFigures = {
     left("Zubehör", row(5)),     left("Gesamtwert", row(6)),  right("Einkaufspreis", row(6)),
 };
 
-QFont captionFont(int pixels, bool bold = true)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QPixmap transparentPixmap(QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 } // namespace
 
 const std::array<Figure, kFigureCount> &figures()
@@ -84,94 +68,79 @@ QRect headingStrip()
 
 QPixmap background(QSize size)
 {
-    QPixmap pixmap = transparentPixmap(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF window(QPointF(0, 0), QSizeF(size));
+    return art::skinPicture(art::drawnPicture(size, [&](QPainter &p) {
+        const QRectF window(QPointF(0, 0), QSizeF(size));
 
-    // The panel: a dark green ground with a light rim.
-    QPainterPath panel;
-    panel.addRoundedRect(window.adjusted(2, 2, -2, -2), 30, 30);
-    QLinearGradient ground(window.topLeft(), window.bottomRight());
-    ground.setColorAt(0, QColor(22, 70, 52));
-    ground.setColorAt(1, QColor(6, 24, 18));
-    p.fillPath(panel, ground);
-    p.setPen(QPen(art::inkColour(), 4));
-    p.drawPath(panel);
-    p.setPen(QPen(art::comicYellow(), 2));
-    p.drawRoundedRect(window.adjusted(8, 8, -8, -8), 24, 24);
+        // The panel: a dark green ground with a light rim.
+        QPainterPath panel;
+        panel.addRoundedRect(window.adjusted(2, 2, -2, -2), 30, 30);
+        QLinearGradient ground(window.topLeft(), window.bottomRight());
+        ground.setColorAt(0, QColor(22, 70, 52));
+        ground.setColorAt(1, QColor(6, 24, 18));
+        art::drawComicPanel(p, panel, ground, 4);
+        p.setPen(QPen(art::comicYellow(), 2));
+        p.drawRoundedRect(window.adjusted(8, 8, -8, -8), 24, 24);
 
-    // The caption of the window.
-    p.setPen(art::comicYellow());
-    p.setFont(captionFont(26));
-    p.drawText(QRect(kSheet.left(), 22, kSheet.width(), 40), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Vorschau Statistik"));
+        // The caption of the window.
+        p.setPen(art::comicYellow());
+        p.setFont(art::comicFont(26));
+        p.drawText(QRect(kSheet.left(), 22, kSheet.width(), 40), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Vorschau Statistik"));
 
-    // The sheet of figures with its painted captions.
-    p.setPen(QPen(art::inkColour(), 3));
-    p.setBrush(art::paperColour());
-    p.drawRoundedRect(kSheet, 12, 12);
-    p.fillRect(headingStrip(), QColor(22, 70, 52));
-    p.setPen(QPen(QColor(190, 180, 150), 1, Qt::DotLine));
-    for (int i = 0; i <= 6; ++i) {
-        const int y = row(i) + kValueHeight + 10;
-        p.drawLine(kSheet.left() + 24, y, kSheet.right() - 24, y);
-    }
-    p.setPen(art::inkColour());
-    p.setFont(captionFont(20));
-    for (const Figure &figure : kFigures)
-        p.drawText(QRect(figure.captionAt, QSize(kLeftValue - kLeftCaption - 8, kValueHeight - 6)),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(figure.caption));
-    p.setFont(captionFont(15, false));
-    p.drawText(QRect(kLeftCaption, row(6) - 22, 300, 18), Qt::AlignLeft, QStringLiteral("davon Zubehör:"));
+        // The sheet of figures with its painted captions.
+        p.setPen(QPen(art::inkColour(), 3));
+        p.setBrush(art::paperColour());
+        p.drawRoundedRect(kSheet, 12, 12);
+        p.fillRect(headingStrip(), QColor(22, 70, 52));
+        p.setPen(QPen(QColor(190, 180, 150), 1, Qt::DotLine));
+        for (int i = 0; i <= 6; ++i) {
+            const int y = row(i) + kValueHeight + 10;
+            p.drawLine(kSheet.left() + 24, y, kSheet.right() - 24, y);
+        }
+        p.setPen(art::inkColour());
+        p.setFont(art::comicFont(20));
+        for (const Figure &figure : kFigures)
+            p.drawText(QRect(figure.captionAt, QSize(kLeftValue - kLeftCaption - 8, kValueHeight - 6)),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(figure.caption));
+        p.setFont(art::comicFont(15, false));
+        p.drawText(QRect(kLeftCaption, row(6) - 22, 300, 18), Qt::AlignLeft, QStringLiteral("davon Zubehör:"));
 
-    // The status line under the sheet.
-    p.setPen(art::paperColour());
-    p.setFont(captionFont(17));
-    p.drawText(QRect(kSheet.left() + 12, 648, 120, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Besitzer:"));
-    p.end();
-    return art::skinPicture(pixmap);
+        // The status line under the sheet.
+        p.setPen(art::paperColour());
+        p.setFont(art::comicFont(17));
+        p.drawText(QRect(kSheet.left() + 12, 648, 120, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Besitzer:"));
+    }));
 }
 
 QPixmap printGlyph(int size)
 {
-    QPixmap pixmap = transparentPixmap(QSize(size, size));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(2, 2, size - 4, size - 4);
-    QRadialGradient face(r.center() - QPointF(size / 6.0, size / 6.0), size * 0.7);
-    face.setColorAt(0, art::comicBlue().lighter(150));
-    face.setColorAt(1, art::comicBlue().darker(130));
-    p.setPen(QPen(art::inkColour(), qMax(2, size / 16)));
-    p.setBrush(face);
-    p.drawEllipse(r);
     // A printer: its body, the sheet going in at the top and coming out below.
-    p.scale(size / 100.0, size / 100.0);
-    p.setPen(QPen(art::inkColour(), 3));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(34, 22, 32, 22));
-    p.setBrush(QColor(70, 70, 80));
-    p.drawRoundedRect(QRectF(22, 40, 56, 24), 4, 4);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(32, 58, 36, 22));
-    p.setPen(QPen(QColor(90, 90, 90), 2));
-    p.drawLine(QPointF(38, 66), QPointF(62, 66));
-    p.drawLine(QPointF(38, 72), QPointF(56, 72));
-    return pixmap;
+    return art::roundGlyph(size, art::comicBlue(), [](QPainter &p) {
+        p.setPen(QPen(art::inkColour(), 3));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(34, 22, 32, 22));
+        p.setBrush(QColor(70, 70, 80));
+        p.drawRoundedRect(QRectF(22, 40, 56, 24), 4, 4);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(32, 58, 36, 22));
+        p.setPen(QPen(QColor(90, 90, 90), 2));
+        p.drawLine(QPointF(38, 66), QPointF(62, 66));
+        p.drawLine(QPointF(38, 72), QPointF(56, 72));
+    });
 }
 
 QPixmap minimizeGlyph(int size)
 {
-    QPixmap pixmap = transparentPixmap(QSize(size, size));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(art::inkColour(), qMax(2, size / 16)));
-    p.setBrush(QColor(120, 130, 120));
-    p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
-    p.scale(size / 100.0, size / 100.0);
-    p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(32, 64), QPointF(68, 64));
-    return pixmap;
+    // A flat grey button, quieter than the round glyphs beside it.
+    return art::drawnPicture(QSize(size, size), [&](QPainter &p) {
+        p.setPen(QPen(art::inkColour(), qMax(2, size / 16)));
+        p.setBrush(QColor(120, 130, 120));
+        p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+        p.scale(size / 100.0, size / 100.0);
+        p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(32, 64), QPointF(68, 64));
+    });
 }
 
 } // namespace dlg::statart

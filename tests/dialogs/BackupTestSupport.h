@@ -1,8 +1,10 @@
 #pragma once
 
 // What the backup and restore tests share: a settings file where the
-// library looks for it, a small collection database, and the way to reach
-// the windows a call shows.
+// library looks for it, a small collection database, the folders of a test,
+// and the way to reach the windows a call shows.
+
+#include "DialogTestSupport.h"
 
 #include "dialogs/backup/FormIBXBackup.h"
 #include "dialogs/backup/FrmDBBackup.h"
@@ -40,6 +42,20 @@ public:
     {
         return sys::IniFile(IniFileName()).readString(QStringLiteral("PROGOPTIONEN"), QStringLiteral("LASTBACKUPFILEANDDATE"));
     }
+};
+
+// The folders of a backup or restore test on the embedded engine: the
+// library's data folder with its settings file, and a folder with the
+// collection database and its backup file.
+class BackupTestFolders
+{
+protected:
+    DataFolder m_data;
+    SettingsFile m_settings;
+    testsupport::TempFolder m_folder;
+
+    QString database() const { return m_folder.path(QStringLiteral("skarb.fdb")); }
+    QString backupFile() const { return m_folder.path(QStringLiteral("skarb.gbk")); }
 };
 
 // A collection database with a few titles.

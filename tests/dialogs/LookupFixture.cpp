@@ -2,35 +2,16 @@
 
 #include "dialogs/lookup/LookupLists.h"
 
-#include "core/schema/CollectionDatabase.h"
 #include "platform/fb/Transaction.h"
-
-#include <QFile>
+#include "tests/support/CollectionTemplate.h"
 
 namespace dlgtest {
-
-namespace {
-
-QString templateDatabase()
-{
-    static testsupport::TempFolder folder;
-    static QString path;
-    if (path.isEmpty()) {
-        path = folder.path(QStringLiteral("template.fdb"));
-        CreateCollectionDatabase(testsupport::embeddedParams(path)).detach();
-    }
-    return path;
-}
-
-} // namespace
 
 void LookupFixture::createDatabase()
 {
     m_path = m_folder.path(QStringLiteral("Sammlung.fdb"));
-    QFile::remove(m_path);
-    if (!QFile::copy(templateDatabase(), m_path))
+    if (!testsupport::copyCollectionTemplate(m_path))
         qFatal("cannot copy the template database");
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 
     const QString old = oldValue();
     const QString other = otherValue();

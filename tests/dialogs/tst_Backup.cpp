@@ -31,17 +31,9 @@
 using dlg::TFormIBXBackup;
 using dlg::TFrmDBBackup;
 
-class TestBackup : public QObject
+class TestBackup : public QObject, private dlgtest::BackupTestFolders
 {
     Q_OBJECT
-
-private:
-    dlgtest::DataFolder m_data;
-    dlgtest::SettingsFile m_settings;
-    testsupport::TempFolder m_folder;
-
-    QString database() const { return m_folder.path(QStringLiteral("skarb.fdb")); }
-    QString backupFile() const { return m_folder.path(QStringLiteral("skarb.gbk")); }
 
 private slots:
     void initTestCase()

@@ -1,32 +1,32 @@
 // The dialog library as the program sees it: the names it exports, read from
 // the built file, and the start picture it carries.
 
+#include "dialogs/api/SkarbDlg.h"
+
 #include <QFile>
 #include <QImage>
 #include <QLibrary>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-// The calls built so far; every dialog that comes adds its own.
-const QStringList kBuiltExports = {
-    QStringLiteral("ShowHelp"),
-    QStringLiteral("ShowSkarbVersionsBox"),
-    QStringLiteral("ProgEndeDlg"),
-    QStringLiteral("ShowStatistik"),
-    QStringLiteral("ShowSkarbBackUpFromDLL"),
-    QStringLiteral("ShowSkarbRestoreFromDLL"),
-    QStringLiteral("ShowAndGetImportGDBFileName"),
-    QStringLiteral("ShowAndGetExportGDBFileName"),
-    QStringLiteral("ExportKombinationen"),
-    QStringLiteral("ShowSkarbLookUpDialog"),
-    QStringLiteral("ShowProgOptionenFromDll"),
+// The eleven calls of the library's header; a name it does not declare does not compile.
+#define HEADER_CALL(name) (static_cast<void>(sizeof(&name)), QStringLiteral(#name))
+const QStringList kHeaderCalls = {
+    HEADER_CALL(ShowHelp),
+    HEADER_CALL(ShowSkarbVersionsBox),
+    HEADER_CALL(ProgEndeDlg),
+    HEADER_CALL(ShowStatistik),
+    HEADER_CALL(ShowSkarbBackUpFromDLL),
+    HEADER_CALL(ShowSkarbRestoreFromDLL),
+    HEADER_CALL(ShowAndGetImportGDBFileName),
+    HEADER_CALL(ShowAndGetExportGDBFileName),
+    HEADER_CALL(ExportKombinationen),
+    HEADER_CALL(ShowSkarbLookUpDialog),
+    HEADER_CALL(ShowProgOptionenFromDll),
 };
-// Declared in the library's header but not built yet: not exported.
-const QStringList kNotBuiltYet = {
-};
+#undef HEADER_CALL
 
 QString libraryFile()
 {
@@ -40,7 +40,8 @@ class TestExports : public QObject
     Q_OBJECT
 
 private slots:
-    void exportsExactlyTheBuiltCalls()
+    // The library exports the header's calls and nothing else.
+    void exportsExactlyTheHeaderCalls()
     {
         QProcess nm;
         nm.start(QStringLiteral(HEFT_NM), {QStringLiteral("-D"), QStringLiteral("--defined-only"), libraryFile()});
@@ -51,7 +52,7 @@ private slots:
         for (const QString &line : lines)
             names.append(line.section(u' ', -1));
         names.sort();
-        QStringList expected = kBuiltExports;
+        QStringList expected = kHeaderCalls;
         expected.sort();
         QCOMPARE(names, expected);
     }
@@ -60,10 +61,8 @@ private slots:
     {
         QLibrary library(libraryFile());
         QVERIFY2(library.load(), qPrintable(library.errorString()));
-        for (const QString &name : kBuiltExports)
+        for (const QString &name : kHeaderCalls)
             QVERIFY2(library.resolve(name.toLatin1().constData()), qPrintable(name));
-        for (const QString &name : kNotBuiltYet)
-            QVERIFY2(!library.resolve(name.toLatin1().constData()), qPrintable(name));
     }
 
     void carriesTheStartPicture()

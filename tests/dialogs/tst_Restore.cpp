@@ -25,18 +25,11 @@
 using dlg::TFormIBXBackup;
 using dlg::TFrmDBRestore;
 
-class TestRestore : public QObject
+class TestRestore : public QObject, private dlgtest::BackupTestFolders
 {
     Q_OBJECT
 
 private:
-    dlgtest::DataFolder m_data;
-    dlgtest::SettingsFile m_settings;
-    testsupport::TempFolder m_folder;
-
-    QString database() const { return m_folder.path(QStringLiteral("skarb.fdb")); }
-    QString backupFile() const { return m_folder.path(QStringLiteral("skarb.gbk")); }
-
     // The service window set for a restore from the backup into the file.
     static void prefill(TFormIBXBackup &form, const QString &from, const QString &into)
     {

@@ -25,29 +25,12 @@ const QRgb kCutOut = qRgb(0, 255, 0);
 // Where the program puts its progress bar on the picture.
 const QRect kProgressBar(56, 489, 404, 20);
 
-QFont boldFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 QPainterPath outline()
 {
     QPainterPath panel;
     panel.addRoundedRect(QRectF(8, 34, kWidth - 16, kHeight - 42), 34, 34);
     // A burst breaks out of the top right corner.
-    QPainterPath burst;
-    const QPointF centre(kWidth - 78, 74);
-    for (int i = 0; i < 28; ++i) {
-        const qreal angle = M_PI * i / 14 + 0.1;
-        const qreal r = (i % 2) ? 50 : 72;
-        const QPointF point(centre.x() + r * qCos(angle), centre.y() + r * qSin(angle));
-        i == 0 ? burst.moveTo(point) : burst.lineTo(point);
-    }
-    burst.closeSubpath();
-    return panel.united(burst);
+    return panel.united(dlg::art::starBurstPath(QPointF(kWidth - 78, 74), 72, 50, 14, 0.1));
 }
 
 void sunburst(QPainter &p, const QPointF &centre)
@@ -119,7 +102,7 @@ QImage drawSplash()
     p.save();
     p.translate(220, 150);
     p.rotate(-5);
-    const QFont title = boldFont(64);
+    const QFont title = comicFont(64);
     const qreal titleWidth = QFontMetricsF(title).horizontalAdvance(QStringLiteral("Heftarchiv"));
     outlinedText(p, QPointF(-titleWidth / 2, 0), QStringLiteral("Heftarchiv"), title, Qt::white, 5);
     p.restore();
@@ -148,7 +131,7 @@ QImage drawSplash()
     p.setBrush(Qt::white);
     p.drawPath(bubble.united(tail));
     p.setPen(inkColour());
-    p.setFont(boldFont(19));
+    p.setFont(comicFont(19));
     p.drawText(bubbleBox, Qt::AlignCenter, QStringLiteral("Meine\nSammlung!"));
 
     // The bed of the program's progress bar and the line under it.
@@ -156,7 +139,7 @@ QImage drawSplash()
     p.setBrush(QColor(40, 34, 60));
     p.drawRoundedRect(QRectF(kProgressBar).adjusted(-8, -8, 8, 8), 8, 8);
     p.setPen(inkColour());
-    p.setFont(boldFont(14));
+    p.setFont(comicFont(14));
     p.drawText(QRectF(0, 519, kWidth, 18), Qt::AlignCenter, QStringLiteral("Comics sammeln \u00b7 ordnen \u00b7 finden"));
 
     // The burst in the corner.

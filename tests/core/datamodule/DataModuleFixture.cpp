@@ -1,30 +1,13 @@
 #include "DataModuleFixture.h"
 
 #include "core/datamodule/WaitEnd.h"
-#include "core/schema/CollectionDatabase.h"
 #include "core/settings/ProgIni.h"
 #include "platform/fb/Statement.h"
 #include "platform/fb/Transaction.h"
 #include "platform/system/IniFile.h"
+#include "tests/support/CollectionTemplate.h"
 
-#include <QFile>
 #include <QTest>
-
-namespace {
-
-// The collection database is created once per test program and copied for each test.
-QString templateDatabase()
-{
-    static testsupport::TempFolder folder;
-    static QString path;
-    if (path.isEmpty()) {
-        path = folder.path(QStringLiteral("template.fdb"));
-        CreateCollectionDatabase(testsupport::embeddedParams(path)).detach();
-    }
-    return path;
-}
-
-} // namespace
 
 DataModuleFixture::DataModuleFixture()
 {
@@ -45,9 +28,7 @@ void DataModuleFixture::createDatabase()
 {
     if (m_attachment.isAttached())
         m_attachment.detach();
-    QFile::remove(databasePath());
-    QVERIFY(QFile::copy(templateDatabase(), databasePath()));
-    QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(testsupport::copyCollectionTemplate(databasePath()));
 }
 
 void DataModuleFixture::writeSettings(const QString &path)

@@ -7,9 +7,9 @@
 #include <QSize>
 #include <QString>
 
-// Backgrounds, button pictures and small animations of the pick-list editor,
-// the options dialog and the error-file editor, drawn by code in the
-// library's comic look.
+// The pictures of the pick-list editor, the options dialog and the error-file
+// editor: their steel panel, their round symbol buttons, the envelope and the
+// bug that crawls over the error-file editor's bar.
 namespace dlg::art {
 
 // A text that a background carries: a heading or the label of a control.
@@ -22,8 +22,8 @@ struct BackgroundLabel
 
 // A dialog's background: a framed steel panel with its title on a banner and
 // the labels of its controls; fields and grids lie in dark wells at the given places.
-QPixmap panelBackground(QSize size, const QString &title, const QList<BackgroundLabel> &labels,
-                        const QList<QRect> &wells);
+QPixmap steelPanelBackground(QSize size, const QString &title, const QList<BackgroundLabel> &labels,
+                             const QList<QRect> &wells);
 
 enum class Symbol {
     Plus,     // insert
@@ -40,14 +40,15 @@ enum class Symbol {
     Envelope, // mail the error log
 };
 
-// A round button: a white symbol on a face of that colour, lit from the top left.
+// A round button: a white symbol on a glossy face of that colour, lit from
+// the top left with a highlight on its rim (a look of its own, beside the
+// other dialogs' roundGlyph).
 QPixmap symbolGlyph(Symbol symbol, int size, const QColor &face);
 
 // A letter in its envelope, for tool buttons.
 QPixmap envelopeIcon(int size);
 
-// The bug that crawls over the error-file editor's bar (frames 0 to count-1).
-int bugFrameCount();
-QPixmap bugFrame(int frame, QSize size);
+// The bug that crawls over the error-file editor's bar.
+QList<QPixmap> bugFrames(QSize size);
 
 } // namespace dlg::art
