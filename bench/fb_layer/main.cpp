@@ -219,36 +219,57 @@ void bareFill(const std::vector<BareColumn> &cols, unsigned char *buf, int r)
     }
 }
 
+// A statement prepared bare, with the buffer and columns of its input or output message.
+struct BareStatement {
+    enum Side { Input, Output };
+
+    BareStatement(fb::Attachment &db, fb::Transaction &tr, const QString &sql, Side side) : raw(prepareBare(db, tr, sql))
+    {
+        fb::detail::Status status;
+        meta = side == Input ? raw->getInputMetadata(&status) : raw->getOutputMetadata(&status);
+        status.check();
+        cols = describeBare(meta);
+        buffer.resize(meta->getMessageLength(&status));
+        status.check();
+    }
+    ~BareStatement()
+    {
+        fb::detail::Status status;
+        meta->release();
+        raw->free(&status);
+    }
+    BareStatement(const BareStatement &) = delete;
+    BareStatement &operator=(const BareStatement &) = delete;
+
+    Firebird::IStatement *raw;
+    Firebird::IMessageMetadata *meta = nullptr;
+    std::vector<BareColumn> cols;
+    std::vector<unsigned char> buffer;
+};
+
 void bareInsert(fb::Attachment &db, const QString &sql, int rows)
 {
     fb::Transaction tr(db); // the layer's transaction on both sides: the same mode by construction
-    fb::detail::Status status;
-    Firebird::IStatement *raw = prepareBare(db, tr, sql);
-    Firebird::IMessageMetadata *meta = raw->getInputMetadata(&status);
-    status.check();
-    const std::vector<BareColumn> cols = describeBare(meta);
-    std::vector<unsigned char> buffer(meta->getMessageLength(&status));
-    for (int r = 0; r < rows; ++r) {
-        bareFill(cols, buffer.data(), r);
-        raw->execute(&status, tr.handle(), meta, buffer.data(), nullptr, nullptr);
-        status.check();
+    {
+        BareStatement st(db, tr, sql, BareStatement::Input);
+        fb::detail::Status status;
+        for (int r = 0; r < rows; ++r) {
+            bareFill(st.cols, st.buffer.data(), r);
+            st.raw->execute(&status, tr.handle(), st.meta, st.buffer.data(), nullptr, nullptr);
+            status.check();
+        }
     }
-    meta->release();
-    raw->free(&status);
     tr.commit();
 }
 
 long long bareFetch(fb::Attachment &db, const QString &sql)
 {
     fb::Transaction tr(db, fb::Transaction::ReadOnly);
+    BareStatement st(db, tr, sql, BareStatement::Output);
+    const std::vector<BareColumn> &cols = st.cols;
+    unsigned char *buf = st.buffer.data();
     fb::detail::Status status;
-    Firebird::IStatement *raw = prepareBare(db, tr, sql);
-    Firebird::IMessageMetadata *meta = raw->getOutputMetadata(&status);
-    status.check();
-    const std::vector<BareColumn> cols = describeBare(meta);
-    std::vector<unsigned char> buffer(meta->getMessageLength(&status));
-    unsigned char *buf = buffer.data();
-    Firebird::IResultSet *rs = raw->openCursor(&status, tr.handle(), nullptr, nullptr, meta, 0);
+    Firebird::IResultSet *rs = st.raw->openCursor(&status, tr.handle(), nullptr, nullptr, st.meta, 0);
     status.check();
     Checksum sum;
     while (rs->fetchNext(&status, buf) == Firebird::IStatus::RESULT_OK) {
@@ -275,8 +296,6 @@ long long bareFetch(fb::Attachment &db, const QString &sql)
     }
     status.check();
     rs->close(&status);
-    meta->release();
-    raw->free(&status);
     return sum.sum;
 }
 
