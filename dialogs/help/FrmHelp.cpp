@@ -5,6 +5,8 @@
 #include "platform/widgets/ImageButton.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace dlg {
 
@@ -19,7 +21,22 @@ TFrmHelp::TFrmHelp(QWidget *parent)
     setWindowTitle(QStringLiteral("Hilfe"));
     setSkin(art::helpBackground(kSize));
 
-    LabelHelptext = new QLabel(this);
+    ScrollHelptext = new QScrollArea(this);
+    ScrollHelptext->setObjectName(QStringLiteral("ScrollHelptext"));
+    ScrollHelptext->setFrameShape(QFrame::NoFrame);
+    ScrollHelptext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollHelptext->setWidgetResizable(true);
+    ScrollHelptext->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 150); border-radius: 4px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: rgba(255, 255, 255, 30); }"));
+    ScrollHelptext->viewport()->setAutoFillBackground(false);
+    // A fixed place: long texts do not make the window grow.
+    ScrollHelptext->setGeometry(32, 40, kSize.width() - 110, kSize.height() - 110);
+
+    LabelHelptext = new QLabel;
     LabelHelptext->setObjectName(QStringLiteral("LabelHelptext"));
     LabelHelptext->setTextFormat(Qt::PlainText);
     LabelHelptext->setWordWrap(true);
@@ -28,12 +45,9 @@ TFrmHelp::TFrmHelp(QWidget *parent)
     // The window is dragged by its text too.
     LabelHelptext->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelHelptext->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    QFont font = LabelHelptext->font();
-    font.setPixelSize(14);
-    LabelHelptext->setFont(font);
-    // A fixed place: long texts do not make the window grow.
-    LabelHelptext->setGeometry(32, 40, kSize.width() - 110, kSize.height() - 110);
+    ScrollHelptext->setWidget(LabelHelptext);
     LabelHelptext->setText(DefaultText());
+    fitText();
 
     fcImageBtnCancel = imageButton(this, QStringLiteral("fcImageBtnCancel"), art::cancelGlyph(kGlyph),
                                    QStringLiteral("Hilfe verlassen"));
@@ -44,6 +58,19 @@ TFrmHelp::TFrmHelp(QWidget *parent)
 void TFrmHelp::SetHelpText(const QString &text)
 {
     LabelHelptext->setText(HelpTextLines(text));
+    fitText();
+}
+
+void TFrmHelp::fitText()
+{
+    const int width = ScrollHelptext->width() - ScrollHelptext->verticalScrollBar()->sizeHint().width();
+    QFont font = LabelHelptext->font();
+    for (int pixels = 14; pixels >= 11; --pixels) {
+        font.setPixelSize(pixels);
+        LabelHelptext->setFont(font);
+        if (LabelHelptext->heightForWidth(width) <= ScrollHelptext->height())
+            break;
+    }
 }
 
 QString HelpTextLines(const QString &text)

@@ -3,6 +3,7 @@
 #include "dialogs/frame/SkarbDialog.h"
 
 class QLabel;
+class QScrollArea;
 class TfcImageBtn;
 
 namespace dlg {
@@ -20,10 +21,17 @@ public:
     void SetHelpText(const QString &text);
 
     QLabel *LabelHelptext = nullptr;
+    // Holds the text; it scrolls only when a text is too long for the window
+    // even at the smallest font.
+    QScrollArea *ScrollHelptext = nullptr;
     TfcImageBtn *fcImageBtnCancel = nullptr;
 
     static constexpr QSize kSize{460, 330};
     static QString DefaultText() { return QStringLiteral("Keine Hilfe vorhanden!"); }
+
+private:
+    // The largest font from 14 down to 11 pixels at which the text fits.
+    void fitText();
 };
 
 // Line breaks in the callers' form ("\r", "\r\n") as the label shows them.

@@ -7,6 +7,8 @@
 #include "DialogTestSupport.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <optional>
@@ -68,10 +70,33 @@ private slots:
         QCOMPARE(help.size(), dlg::TFrmHelp::kSize);
         QCOMPARE(help.minimumSize(), help.maximumSize());
         QCOMPARE(help.fcImageBtnCancel->toolTip(), QStringLiteral("Hilfe verlassen"));
-        // A long text keeps the label at its place and size.
-        const QRect label = help.LabelHelptext->geometry();
+        // A long text keeps the text's place and size.
+        const QRect place = help.ScrollHelptext->geometry();
         help.SetHelpText(QString(20000, u'y'));
-        QCOMPARE(help.LabelHelptext->geometry(), label);
+        QCOMPARE(help.ScrollHelptext->geometry(), place);
+    }
+
+    // Short texts show at the full font without a scroll bar; a text too long
+    // even at the smallest font can be scrolled to its last line.
+    void longTextsStayReadable()
+    {
+        dlg::TFrmHelp help;
+        help.SetHelpText(QStringLiteral("Eine Zeile\rNoch eine"));
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCOMPARE(help.LabelHelptext->font().pixelSize(), 14);
+        QCOMPARE(help.ScrollHelptext->verticalScrollBar()->maximum(), 0);
+
+        QStringList lines;
+        for (int i = 1; i <= 40; ++i)
+            lines << QStringLiteral("Zeile %1").arg(i);
+        help.SetHelpText(lines.join(u'\r'));
+        QCoreApplication::processEvents();
+        QScrollBar *bar = help.ScrollHelptext->verticalScrollBar();
+        QCOMPARE(help.LabelHelptext->font().pixelSize(), 11);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->maximum() + help.ScrollHelptext->viewport()->height(), help.LabelHelptext->height());
+        QVERIFY(help.LabelHelptext->height() >= help.LabelHelptext->heightForWidth(help.LabelHelptext->width()));
     }
 
     void escapeCloses()
