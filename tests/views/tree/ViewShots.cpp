@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
         table.QRY_Allgemein->moveBy(5);
         table.move(20, 20);
         table.show();
-        ok = save(table, out + QStringLiteral("/20-table-view.png")) && ok;
+        ok = save(table, out + QStringLiteral("/60-table-view.png")) && ok;
         TFilterDialog *filter = table.filterDialog();
         filter->selectField(QStringLiteral("SERIENTITEL"));
         filter->EditValue->setText(QStringLiteral("buch"));
@@ -94,10 +94,10 @@ int main(int argc, char *argv[])
         filter->takeEdits();
         filter->move(200, 150);
         filter->show();
-        ok = save(*filter, out + QStringLiteral("/21-table-view-filter.png")) && ok;
+        ok = save(*filter, out + QStringLiteral("/61-table-view-filter.png")) && ok;
         table.ApplyFilter(filter->criteria());
         filter->hide();
-        ok = save(table, out + QStringLiteral("/22-table-view-filtered.png")) && ok;
+        ok = save(table, out + QStringLiteral("/62-table-view-filtered.png")) && ok;
         table.fcImageBtnCloseClick();
     }
     {
@@ -132,9 +132,9 @@ int main(int argc, char *argv[])
             tree.fcDBTreeViewSkarb->setCurrentIndex(chosen);
             tree.fcDBTreeViewSkarb->scrollTo(chosen, QAbstractItemView::PositionAtCenter);
         }
-        ok = save(tree, out + QStringLiteral("/23-tree-view.png")) && ok;
+        ok = save(tree, out + QStringLiteral("/63-tree-view.png")) && ok;
         QTimer::singleShot(400, [&] {
-            ok = saveScreen(out + QStringLiteral("/24-tree-view-menu.png")) && ok;
+            ok = saveScreen(out + QStringLiteral("/64-tree-view-menu.png")) && ok;
             tree.TreePopupMenu->close();
         });
         const QRect node = tree.fcDBTreeViewSkarb->visualRect(tree.fcDBTreeViewSkarb->currentIndex());
