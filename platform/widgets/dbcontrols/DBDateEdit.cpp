@@ -1,5 +1,7 @@
 #include "platform/widgets/dbcontrols/DBDateEdit.h"
 
+#include "platform/widgets/dbcontrols/CachedFrameStyle.h"
+
 #include "platform/data/DatabaseError.h"
 #include "platform/data/GermanFormat.h"
 #include "platform/widgets/ApplicationObject.h"
@@ -23,6 +25,7 @@ DBDateEdit::DBDateEdit(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_edit);
+    CachedFrameStyle::applyTo(m_edit);
     layout->addWidget(m_button);
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
