@@ -223,11 +223,17 @@ void TDBMImage::LoadPicture()
 void TDBMImage::DataChange()
 {
     guarded([this] {
+        const bool wasBlank = m_picture.isEmpty() || m_picture.isSameAs(m_wallpaper);
         m_picture = {};
         m_stretchCache = {};
         m_pictureLoaded = false;
-        if (m_autoDisplay)
+        if (m_autoDisplay) {
+            const data::Field *f = field();
+            // A record without a picture after one without: the control looks the same, so it is not painted again.
+            if (wasBlank && (!f || !f->isBlob() || f->isNull()))
+                return;
             LoadPicture();
+        }
         update();
     });
     updatePreviewButtons();
