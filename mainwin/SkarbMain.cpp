@@ -7,6 +7,7 @@
 #include "mainwin/find/MainFinding.h"
 #include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
+#include "mainwin/aids/MainPageAids.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -141,6 +142,9 @@ void TFrmMain::createComponents()
     }
 
     createMenus();
+    // The editing aids fill the field menus and watch the pages' fields.
+    if (DMSkarb)
+        setPageAids(new TMainPageAids(*this));
 
     TrayIcon = new TTrayIcon(this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));

@@ -123,6 +123,9 @@ void TMultiCurrency::SetFieldCurrency(const QString &fieldName, double currencyC
     try {
         if (dataSet && dataSet->state() == data::DataSetState::Browse) {
             dataSet->edit();
+            // A refused edit (another owner's record not taken over) changes nothing.
+            if (!dataSet->isEditing())
+                return;
             startedEdit = true;
         }
         field->setAsFloat(AddCurrencyCode(currencyConstant, field->asFloat()));

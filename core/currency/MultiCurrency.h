@@ -53,8 +53,9 @@ public:
 
     // Gives the field's current amount the currency of the constant (0.00011
     // DM ... 0.00061 SFR), putting the record into editing for it when it was
-    // browsing and posting it then. An error of the change goes to the
-    // application's exception handling and cancels such an edit.
+    // browsing and posting it then; a refused edit changes nothing. An error
+    // of the change goes to the application's exception handling and cancels
+    // such an edit.
     void SetFieldCurrency(const QString &fieldName, double currencyConstant);
     // "DM", "€", "$", "LI", "FR", "SFR" or the program's currency sign;
     // empty when there is no dataset.

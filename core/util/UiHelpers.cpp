@@ -104,6 +104,11 @@ void SetXPMenuColors(QMenu *menu)
                                        "QMenu::item:selected { border: 1px solid %2; background: "
                                        "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %3, stop:1 %4); }"
                                        "QMenu::indicator { background-color: %5; }"
+                                       // A styled indicator loses the style's check mark: the checked
+                                       // item gets a filled box instead, wide enough to be seen.
+                                       "QMenu::item { padding: 3px 20px 3px 22px; }"
+                                       "QMenu::indicator { width: 12px; height: 12px; left: 4px; }"
+                                       "QMenu::indicator:checked { width: 6px; height: 6px; border: 3px solid %5; background-color: palette(text); }"
                                        "QMenu::icon { background-color: %6; }")
                             .arg(c.background.name(), c.border.name(), c.gradientStart.name(),
                                  c.gradientEnd.name(), c.checkBackground.name(), c.iconBackground.name()));

@@ -3,6 +3,7 @@
 #include "mainwin/pages/PageArt.h"
 
 #include "core/datamodule/DMSkarb.h"
+#include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/dbcontrols/DBCheckBox.h"
 #include "platform/widgets/dbcontrols/DBComboBox.h"
@@ -27,7 +28,11 @@ TfcImageBtn *zoomButton(QWidget *page, TDBMImage *picture, const QString &name, 
     button->move(at);
     QObject::connect(button, &QAbstractButton::clicked, page, [button, picture] {
         button->setEnabled(false);
-        picture->ShowPreview();
+        try {
+            picture->ShowPreview();
+        } catch (...) {
+            ui::reportException();
+        }
         button->setEnabled(true);
     });
     return button;

@@ -15,6 +15,7 @@
 
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/dbcontrols/DBDateEdit.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
 #include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
 #include "platform/data/DataSetTableModel.h"
@@ -24,7 +25,9 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QProgressBar>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -207,6 +210,40 @@ int main(int argc, char *argv[])
                [&save, &windowArea] {
                    save(QStringLiteral("42-find-taken-over.png"), GuiDriver::screenShot(windowArea(FrmMain())));
                    finding()->CheckboxbtnSearch->click();
+               });
+    // The editing aids on the issues page: the DM hint of the purchase price
+    // as its hint shows it, then the currency menu of the cover price and the
+    // date menu of the publication date, each opened with a right click.
+    driver.add(QStringLiteral("aid: DM hint"),
+               [] {
+                   if (FrmMain()->currentPage() != Page::Hefte) {
+                       FrmMain()->SelectPageButton(Page::Hefte);
+                       return false;
+                   }
+                   return true;
+               },
+               [] {
+                   ui::DBEdit *price = FrmMain()->TabSheetHefte->EditEINKAUFSPREIS;
+                   std::printf("purchase price %s, hint \"%s\"\n", qPrintable(price->text()), qPrintable(price->toolTip()));
+                   std::fflush(stdout);
+                   QToolTip::showText(price->mapToGlobal(QPoint(8, price->height())), price->toolTip(), price);
+               });
+    driver.add(QStringLiteral("aid: DM hint shown"), settled([] { return QToolTip::isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("50-aid-dm-hint.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   QToolTip::hideText();
+                   emit FrmMain()->TabSheetHefte->DBEditCOVERPREIS->customContextMenuRequested(QPoint(10, 10));
+               });
+    driver.add(QStringLiteral("aid: currency menu"), settled([] { return FrmMain()->PopUpMCurrency->isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("51-aid-currency-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   FrmMain()->PopUpMCurrency->hide();
+                   emit FrmMain()->TabSheetHefte->DBDateEditErschHefte->customContextMenuRequested(QPoint(10, 10));
+               });
+    driver.add(QStringLiteral("aid: date menu"), settled([] { return FrmMain()->PopUpMenuDateColor->isVisible(); }, 800),
+               [&save, &windowArea] {
+                   save(QStringLiteral("52-aid-date-menu.png"), GuiDriver::screenShot(windowArea(FrmMain())));
+                   FrmMain()->PopUpMenuDateColor->hide();
                });
     driver.add(QStringLiteral("close"), [] { return true; }, [] { FrmMain()->fcImageBtnClose->click(); });
     driver.add(QStringLiteral("closing question"),
