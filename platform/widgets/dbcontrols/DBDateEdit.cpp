@@ -109,12 +109,17 @@ void DBDateEdit::applyCalendarRange()
 
 void DBDateEdit::setDateFont(bool bold, const QColor& colour)
 {
-    QFont font = m_edit->font();
-    font.setBold(bold);
-    m_edit->setFont(font);
-    QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Text, colour);
-    m_edit->setPalette(palette);
+    // Called on every record move: only a real change touches the edit (each resolves fonts and palettes anew).
+    if (m_edit->font().bold() != bold) {
+        QFont font = m_edit->font();
+        font.setBold(bold);
+        m_edit->setFont(font);
+    }
+    if (m_edit->palette().color(QPalette::Text) != colour) {
+        QPalette palette = m_edit->palette();
+        palette.setColor(QPalette::Text, colour);
+        m_edit->setPalette(palette);
+    }
 }
 
 bool DBDateEdit::isDateBold() const
