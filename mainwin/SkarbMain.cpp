@@ -8,6 +8,7 @@
 #include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
 #include "mainwin/aids/MainPageAids.h"
+#include "mainwin/transfer/MainTransferHost.h"
 
 #include "core/datamodule/DMSkarb.h"
 #include "core/errorlog/AppExceptionDBX.h"
@@ -160,6 +161,7 @@ void TFrmMain::createComponents()
     AppExceptionSkarb->setObjectName(QStringLiteral("AppExceptionSkarb"));
     DBXExportImportDialog = new TDBXExportDialog(this);
     DBXExportImportDialog->setObjectName(QStringLiteral("DBXExportImportDialog"));
+    AddTransferCommands(*this);
 }
 
 void TFrmMain::createOutlookBar()

@@ -123,7 +123,7 @@ QString columnLabel(const Column &c, int index)
     return QStringLiteral("Parameter %1").arg(index + 1);
 }
 
-[[noreturn]] void conversionError(const Column &c, int index, const QVariant &v, const QString &why)
+[[noreturn]] Q_NEVER_INLINE Q_DECL_COLD_FUNCTION void conversionError(const Column &c, int index, const QVariant &v, const QString &why)
 {
     throw Error(QStringLiteral("Der Wert \"%1\" passt nicht zu %2: %3")
                     .arg(v.toString(), columnLabel(c, index), why),
@@ -188,12 +188,13 @@ double scaleFactor(int scale)
     return std::pow(10.0, -scale);
 }
 
-qint64 toScaledInteger(const Column &c, int index, const QVariant &v)
+// `type` is v.typeId(), which the caller has asked already.
+qint64 convertToScaledInteger(const Column &c, int index, const QVariant &v, int type)
 {
     bool ok = true;
     if (c.scale == 0) {
-        switch (v.typeId()) {
-        case QMetaType::Int: // the common case, read without a conversion
+        switch (type) {
+        case QMetaType::Int:
             return *static_cast<const int *>(v.constData());
         case QMetaType::LongLong:
             return *static_cast<const qlonglong *>(v.constData());
@@ -224,11 +225,19 @@ qint64 toScaledInteger(const Column &c, int index, const QVariant &v)
     return qint64(std::llround(d * scaleFactor(c.scale)));
 }
 
-Timestamp toTimestamp(const Column &c, int index, const QVariant &v)
+// The common case, a plain int into an integer column, without a call.
+inline qint64 toScaledInteger(const Column &c, int index, const QVariant &v, int type)
 {
-    switch (v.typeId()) {
+    if (type == QMetaType::Int && c.scale == 0)
+        return *static_cast<const int *>(v.constData());
+    return convertToScaledInteger(c, index, v, type);
+}
+
+Timestamp toTimestamp(const Column &c, int index, const QVariant &v, int type)
+{
+    switch (type) {
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
+        const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
         if (!dt.isValid())
             conversionError(c, index, v, QStringLiteral("kein gültiges Datum"));
         return Timestamp::fromDateTime(dt);
@@ -240,7 +249,7 @@ Timestamp toTimestamp(const Column &c, int index, const QVariant &v)
         return Timestamp::fromDate(d);
     }
     default:
-        if (v.userType() == qMetaTypeId<Timestamp>())
+        if (type == qMetaTypeId<Timestamp>())
             return v.value<Timestamp>();
         break;
     }
@@ -332,6 +341,8 @@ ISC_QUAD Message::blobId(int index) const
     return id;
 }
 
+// The common kinds are read here; every other kind, and the errors, in
+// otherValue(), so that this stays small and cheap to call once per value.
 QVariant Message::value(int index, Attachment *attachment, Transaction *transaction) const
 {
     const detail::Slot &slot = m_layout->cells[size_t(index)];
@@ -341,34 +352,51 @@ QVariant Message::value(int index, Attachment *attachment, Transaction *transact
     const char *p = buffer + slot.offset;
     switch (slot.kind) {
     case ValueKind::Text:
-        if (slot.octets)
-            return QByteArray(p, int(slot.length));
-        return textVariant(p, slot.length);
-    case ValueKind::Varying: {
-        const auto len = *reinterpret_cast<const unsigned short *>(p);
-        if (slot.octets)
-            return QByteArray(p + 2, len);
-        return textVariant(p + 2, len);
+        if (!slot.octets)
+            return textVariant(p, slot.length);
+        break;
+    case ValueKind::Varying:
+        if (!slot.octets)
+            return textVariant(p + 2, *reinterpret_cast<const unsigned short *>(p));
+        break;
+    case ValueKind::Short:
+        if (!slot.scaled)
+            return QVariant(int(*reinterpret_cast<const short *>(p)));
+        break;
+    case ValueKind::Long:
+        if (!slot.scaled)
+            return QVariant(int(*reinterpret_cast<const ISC_LONG *>(p)));
+        break;
+    case ValueKind::Float:
+        return QVariant(shortestDouble(*reinterpret_cast<const float *>(p)));
+    case ValueKind::Double:
+        return QVariant(*reinterpret_cast<const double *>(p));
+    case ValueKind::Timestamp: {
+        const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(p);
+        return QVariant(Timestamp{ts->timestamp_date, ts->timestamp_time}.toDateTime());
     }
-    case ValueKind::Short: {
-        const short v = *reinterpret_cast<const short *>(p);
-        return slot.scaled ? QVariant(v / scaleFactor(column(index).scale)) : QVariant(int(v));
+    default:
+        break;
     }
-    case ValueKind::Long: {
-        const ISC_LONG v = *reinterpret_cast<const ISC_LONG *>(p);
-        return slot.scaled ? QVariant(v / scaleFactor(column(index).scale)) : QVariant(int(v));
-    }
+    return otherValue(index, attachment, transaction);
+}
+
+QVariant Message::otherValue(int index, Attachment *attachment, Transaction *transaction) const
+{
+    const detail::Slot &slot = m_layout->cells[size_t(index)];
+    const char *p = m_buffer.constData() + slot.offset;
+    switch (slot.kind) {
+    case ValueKind::Text:
+        return QByteArray(p, int(slot.length)); // OCTETS
+    case ValueKind::Varying:
+        return QByteArray(p + 2, *reinterpret_cast<const unsigned short *>(p));
+    case ValueKind::Short:
+        return *reinterpret_cast<const short *>(p) / scaleFactor(column(index).scale);
+    case ValueKind::Long:
+        return *reinterpret_cast<const ISC_LONG *>(p) / scaleFactor(column(index).scale);
     case ValueKind::Int64: {
         const ISC_INT64 v = *reinterpret_cast<const ISC_INT64 *>(p);
         return slot.scaled ? QVariant(double(v) / scaleFactor(column(index).scale)) : QVariant(qlonglong(v));
-    }
-    case ValueKind::Float:
-        return shortestDouble(*reinterpret_cast<const float *>(p));
-    case ValueKind::Double:
-        return *reinterpret_cast<const double *>(p);
-    case ValueKind::Timestamp: {
-        const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(p);
-        return Timestamp{ts->timestamp_date, ts->timestamp_time}.toDateTime();
     }
     case ValueKind::Date:
         return Timestamp{*reinterpret_cast<const ISC_DATE *>(p), 0}.toDate();
@@ -384,6 +412,9 @@ QVariant Message::value(int index, Attachment *attachment, Transaction *transact
             return cp1252::decode(bytes);
         return bytes;
     }
+    case ValueKind::Float:
+    case ValueKind::Double:
+    case ValueKind::Timestamp:
     case ValueKind::Other:
         break;
     }
@@ -392,18 +423,20 @@ QVariant Message::value(int index, Attachment *attachment, Transaction *transact
 
 void Message::set(int index, const QVariant &v, Attachment *attachment, Transaction *transaction)
 {
-    const Column &c = column(index);
-    auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + c.nullOffset);
-    if (!v.isValid() || v.isNull()) {
+    const Column &c = m_layout->columns[index];
+    char *buffer = m_buffer.data(); // detaches once, not once per use
+    auto *nullFlag = reinterpret_cast<short *>(buffer + c.nullOffset);
+    if (v.isNull()) { // true for an invalid variant too
         *nullFlag = -1;
         return;
     }
-    char *p = m_buffer.data() + c.offset;
+    char *p = buffer + c.offset;
+    const int type = v.typeId();
     switch (c.kind) {
     case ValueKind::Varying: {
         qsizetype n;
-        if (v.typeId() == QMetaType::QString) {
-            n = cp1252::encodeInto(v.toString(), p + 2, c.length);
+        if (type == QMetaType::QString) {
+            n = cp1252::encodeInto(*static_cast<const QString *>(v.constData()), p + 2, c.length);
         } else {
             const QByteArray b = textBytes(v);
             n = b.size() <= qsizetype(c.length) ? b.size() : -1;
@@ -417,8 +450,8 @@ void Message::set(int index, const QVariant &v, Attachment *attachment, Transact
     }
     case ValueKind::Text: {
         qsizetype n;
-        if (v.typeId() == QMetaType::QString) {
-            n = cp1252::encodeInto(v.toString(), p, c.length);
+        if (type == QMetaType::QString) {
+            n = cp1252::encodeInto(*static_cast<const QString *>(v.constData()), p, c.length);
         } else {
             const QByteArray b = textBytes(v);
             n = b.size() <= qsizetype(c.length) ? b.size() : -1;
@@ -431,26 +464,26 @@ void Message::set(int index, const QVariant &v, Attachment *attachment, Transact
         break;
     }
     case ValueKind::Short: {
-        const qint64 n = toScaledInteger(c, index, v);
+        const qint64 n = toScaledInteger(c, index, v, type);
         if (n < std::numeric_limits<short>::min() || n > std::numeric_limits<short>::max())
             conversionError(c, index, v, QStringLiteral("Zahl außerhalb des Bereichs"));
         *reinterpret_cast<short *>(p) = short(n);
         break;
     }
     case ValueKind::Long: {
-        const qint64 n = toScaledInteger(c, index, v);
+        const qint64 n = toScaledInteger(c, index, v, type);
         if (n < std::numeric_limits<ISC_LONG>::min() || n > std::numeric_limits<ISC_LONG>::max())
             conversionError(c, index, v, QStringLiteral("Zahl außerhalb des Bereichs"));
         *reinterpret_cast<ISC_LONG *>(p) = ISC_LONG(n);
         break;
     }
     case ValueKind::Int64:
-        *reinterpret_cast<ISC_INT64 *>(p) = toScaledInteger(c, index, v);
+        *reinterpret_cast<ISC_INT64 *>(p) = toScaledInteger(c, index, v, type);
         break;
     case ValueKind::Float:
     case ValueKind::Double: {
         bool ok = true;
-        double d = v.typeId() == QMetaType::Double ? *static_cast<const double *>(v.constData()) : v.toDouble(&ok);
+        double d = type == QMetaType::Double ? *static_cast<const double *>(v.constData()) : v.toDouble(&ok);
         if (!ok)
             d = QString(v.toString()).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok || !std::isfinite(d))
@@ -462,17 +495,17 @@ void Message::set(int index, const QVariant &v, Attachment *attachment, Transact
         break;
     }
     case ValueKind::Timestamp: {
-        const Timestamp ts = toTimestamp(c, index, v);
+        const Timestamp ts = toTimestamp(c, index, v, type);
         auto *dst = reinterpret_cast<ISC_TIMESTAMP *>(p);
         dst->timestamp_date = ts.date;
         dst->timestamp_time = ts.time;
         break;
     }
     case ValueKind::Date:
-        *reinterpret_cast<ISC_DATE *>(p) = toTimestamp(c, index, v).date;
+        *reinterpret_cast<ISC_DATE *>(p) = toTimestamp(c, index, v, type).date;
         break;
     case ValueKind::Time: {
-        const QTime t = v.typeId() == QMetaType::QTime ? v.toTime() : v.toDateTime().time();
+        const QTime t = type == QMetaType::QTime ? v.toTime() : v.toDateTime().time();
         *reinterpret_cast<ISC_TIME *>(p) = ISC_TIME(t.msecsSinceStartOfDay()) * 10u;
         break;
     }
@@ -482,7 +515,7 @@ void Message::set(int index, const QVariant &v, Attachment *attachment, Transact
     case ValueKind::Blob: {
         if (!attachment || !transaction)
             throw Error(QStringLiteral("Ein Blob-Feld kann ohne Transaktion nicht geschrieben werden."));
-        const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : cp1252::encode(v.toString());
+        const QByteArray bytes = type == QMetaType::QByteArray ? v.toByteArray() : cp1252::encode(v.toString());
         const ISC_QUAD id = writeBlob(*attachment, *transaction, bytes);
         std::memcpy(p, &id, sizeof id);
         break;
@@ -689,10 +722,20 @@ const Column &Statement::column(int index) const { return m_outputLayout->column
 
 QVector<Column> Statement::columns() const { return m_outputLayout ? m_outputLayout->columns : QVector<Column>(); }
 
+namespace {
+
+// Out of line, so that binding a parameter, which happens once per value, stays cheap.
+[[noreturn]] Q_NEVER_INLINE Q_DECL_COLD_FUNCTION void noSuchParam(int index)
+{
+    throw Error(QStringLiteral("Parameter %1 gibt es in dieser Anweisung nicht.").arg(index + 1));
+}
+
+} // namespace
+
 void Statement::setParam(int index, const QVariant &value)
 {
     if (index < 0 || index >= m_params.count())
-        throw Error(QStringLiteral("Parameter %1 gibt es in dieser Anweisung nicht.").arg(index + 1));
+        noSuchParam(index);
     m_params.set(index, value, m_attachment, m_transaction);
 }
 

@@ -52,6 +52,8 @@ public:
     const detail::MessageLayout *layout() const { return m_layout.get(); }
 
 private:
+    Q_DECL_COLD_FUNCTION QVariant otherValue(int index, Attachment *attachment, Transaction *transaction) const;
+
     std::shared_ptr<const detail::MessageLayout> m_layout;
     QByteArray m_buffer;
 };

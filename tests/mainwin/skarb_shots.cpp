@@ -15,6 +15,7 @@
 
 #include "core/settings/ProgIni.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/OutlookBar.h"
 #include "platform/widgets/dbcontrols/DBDateEdit.h"
 #include "platform/widgets/dbcontrols/DBEdit.h"
 #include "platform/widgets/dbcontrols/IncrementalSearchEdit.h"
@@ -129,6 +130,21 @@ int main(int argc, char *argv[])
                        1200),
                    [&save, &windowArea, name] { save(name, GuiDriver::screenShot(windowArea(FrmMain()))); });
     }
+    // The outlook bar with its Transfer group open: the nine transfer commands.
+    driver.add(QStringLiteral("transfer group"),
+               settled(
+                   [] {
+                       TfcOutlookBar &bar = *FrmMain()->fcOutlookBarMenu;
+                       for (int group = 0; group < bar.groupCount(); ++group)
+                           if (bar.groupButton(group) == FrmMain()->fcOutlookBarMenufcImageBtnTransfer
+                               && bar.currentGroup() != group) {
+                               bar.setCurrentGroup(group);
+                               return false;
+                           }
+                       return true;
+                   },
+                   800),
+               [&save, &windowArea] { save(QStringLiteral("28-transfer-group.png"), GuiDriver::screenShot(windowArea(FrmMain()))); });
     // A collector edits the current issue's title and saves it: the page
     // while it is edited, then saved, with the record version before and after.
     QString versionBefore;

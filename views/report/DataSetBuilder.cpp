@@ -22,16 +22,6 @@ double roundedPixels(double pixels)
     return std::nearbyint(pixels);
 }
 
-TextAlign alignmentOf(const data::Field& field)
-{
-    switch (field.alignment()) {
-    case data::Alignment::Left: break;
-    case data::Alignment::Right: return TextAlign::Right;
-    case data::Alignment::Center: return TextAlign::Center;
-    }
-    return TextAlign::Left;
-}
-
 bool isPlainFloat(const data::Field& field)
 {
     if (field.dataType() != data::FieldType::Float)
@@ -55,6 +45,16 @@ TQRDataSetBuilder::~TQRDataSetBuilder()
 bool TQRDataSetBuilder::isListable(const data::Field& field)
 {
     return !field.isBlob();
+}
+
+TextAlign TQRDataSetBuilder::columnAlignment(const data::Field& field)
+{
+    switch (field.alignment()) {
+    case data::Alignment::Left: break;
+    case data::Alignment::Right: return TextAlign::Right;
+    case data::Alignment::Center: return TextAlign::Center;
+    }
+    return TextAlign::Left;
 }
 
 void TQRDataSetBuilder::setActive(bool active)
@@ -187,7 +187,7 @@ void TQRDataSetBuilder::addColumn(data::Field& field)
     FieldText& text = detail.add<FieldText>(field.fieldName());
     text.setFont(m_font);
     text.setGeometry(left, 0, width, m_baseRowHeight);
-    text.setAlignment(alignmentOf(field));
+    text.setAlignment(columnAlignment(field));
     if (isPlainFloat(field))
         text.setDisplayMask(QStringLiteral("#,##0.00"));
 

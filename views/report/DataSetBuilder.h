@@ -58,6 +58,8 @@ public:
 
     // Whether a field of this type gets a column.
     static bool isListable(const data::Field& field);
+    // How a field's column aligns its texts: as the field does.
+    static report::TextAlign columnAlignment(const data::Field& field);
 
 private:
     void build();

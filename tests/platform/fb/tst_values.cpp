@@ -85,6 +85,18 @@ private slots:
         QTest::newRow("text blob empty") << "MEMO" << QVariant(QString(QLatin1String(""))) << QVariant(QString(QLatin1String("")));
         for (const char *c : {"OWNER", "TITEL", "S", "I", "F", "D", "DT", "BIN", "MEMO"})
             QTest::newRow(qPrintable(QStringLiteral("null %1").arg(QLatin1String(c)))) << QString::fromLatin1(c) << QVariant() << QVariant();
+        // Values of another type than the column's, as fields and imports hand them over.
+        QTest::newRow("typed null integer") << "I" << QVariant(QMetaType::fromType<int>()) << QVariant();
+        QTest::newRow("typed null text") << "TITEL" << QVariant(QMetaType::fromType<QString>()) << QVariant();
+        QTest::newRow("smallint from text") << "S" << QVariant(QStringLiteral("42")) << QVariant(42);
+        QTest::newRow("integer from long long") << "I" << QVariant(qlonglong(7)) << QVariant(7);
+        QTest::newRow("integer from double rounds") << "I" << QVariant(2.5) << QVariant(3);
+        QTest::newRow("integer from bool") << "I" << QVariant(true) << QVariant(1);
+        QTest::newRow("double from decimal comma") << "D" << QVariant(QStringLiteral("1,5")) << QVariant(1.5);
+        QTest::newRow("float from int") << "F" << QVariant(3) << QVariant(3.0);
+        QTest::newRow("varchar from int") << "TITEL" << QVariant(12) << QVariant(QStringLiteral("12"));
+        QTest::newRow("date from German text") << "DT" << QVariant(QStringLiteral("24.12.2020"))
+                                               << QVariant(QDateTime(QDate(2020, 12, 24), QTime(0, 0), Qt::UTC));
     }
 
     void roundTrips()
@@ -97,6 +109,39 @@ private slots:
         if (expected.isValid()) {
             QCOMPARE(got.typeId(), expected.typeId());
             QCOMPARE(got, expected);
+        }
+    }
+
+    // Kinds the collection's tables hardly use: scaled numbers, octets, booleans.
+    void readsLessCommonKinds_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("numeric in smallint") << "CAST(-12.34 AS NUMERIC(4,2))" << QVariant(-12.34);
+        QTest::newRow("numeric in integer") << "CAST(1234567.89 AS NUMERIC(9,2))" << QVariant(1234567.89);
+        QTest::newRow("varchar octets") << "CAST('ab' AS VARCHAR(5) CHARACTER SET OCTETS)" << QVariant(QByteArray("ab"));
+        QTest::newRow("char octets") << "CAST('ab' AS CHAR(2) CHARACTER SET OCTETS)" << QVariant(QByteArray("ab"));
+        QTest::newRow("boolean") << "TRUE" << QVariant(true);
+        QTest::newRow("null boolean") << "CAST(NULL AS BOOLEAN)" << QVariant();
+        QTest::newRow("null numeric") << "CAST(NULL AS NUMERIC(9,2))" << QVariant();
+    }
+
+    void readsLessCommonKinds()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QVariant, expected);
+        fb::Transaction tr(m_db, fb::Transaction::ReadOnly);
+        fb::Statement sel(m_db, tr, QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(expression));
+        fb::ResultSet rs = sel.openCursor();
+        QVERIFY(rs.next());
+        const QVariant got = rs.value(0);
+        QCOMPARE(got.isValid(), expected.isValid());
+        if (expected.isValid()) {
+            QCOMPARE(got.typeId(), expected.typeId());
+            if (expected.typeId() == QMetaType::Double)
+                QVERIFY2(qFuzzyCompare(got.toDouble(), expected.toDouble()), qPrintable(got.toString()));
+            else
+                QCOMPARE(got, expected);
         }
     }
 
