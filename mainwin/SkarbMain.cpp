@@ -4,6 +4,7 @@
 #include "mainwin/MainSkin.h"
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbSplash.h"
+#include "mainwin/commands/MainCommands.h"
 #include "mainwin/find/MainFinding.h"
 #include "mainwin/pages/PageControl.h"
 #include "mainwin/pages/PageSheet.h"
@@ -162,6 +163,8 @@ void TFrmMain::createComponents()
     DBXExportImportDialog = new TDBXExportDialog(this);
     DBXExportImportDialog->setObjectName(QStringLiteral("DBXExportImportDialog"));
     AddTransferCommands(*this);
+    // The print, view, extras and help commands in the outlook bar and the toolbar.
+    new TMainCommands(*this);
 }
 
 void TFrmMain::createOutlookBar()
