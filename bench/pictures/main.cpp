@@ -22,6 +22,7 @@
 #include "views/picture/DBMImage.h"
 #include "views/picture/JpegCodec.h"
 #include "views/picture/Picture.h"
+#include "views/picture/ShownCoverCache.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -143,6 +144,7 @@ void decodeStretch()
     ImageWidget plain;
     plain.resize(300, 450);
     plain.show();
+    QApplication::processEvents(); // both windows exposed: repaint() paints them
     const QSize client = control.contentsRect().size();
     BareDecoder bare;
 
@@ -152,6 +154,7 @@ void decodeStretch()
             dataSet.first();
             for (int i = 0; i < records; ++i) {
                 control.repaint();
+                picture::ShownCoverCache::clear(); // every record's cover decoded, as one not shown before
                 dataSet.next();
             }
         });
@@ -193,6 +196,7 @@ Browse browseIssues(const QString &database, const QString &folder, int issues)
         TTabSheetHefte page(*module);
         page.DBMImageHefte->setStretch(true);
         page.show();
+        QApplication::processEvents(); // exposed: repaint() paints the page
         data::DataSet &issuesTable = *module->TblHefte;
         const auto walk = [&] {
             issuesTable.first();

@@ -12,6 +12,7 @@
 #include "views/picture/DBMImage.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 TPageSheet::TPageSheet(Page page, TDMSkarb &module, QWidget *parent)
@@ -26,12 +27,18 @@ TPageSheet::TPageSheet(Page page, TDMSkarb &module, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPageSheet::paintEvent(QPaintEvent *)
+void TPageSheet::paintEvent(QPaintEvent *event)
 {
     if (m_background.size() != size())
         m_background = pageart::pageBackground(pageIndex(m_page), size());
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    if (m_background.devicePixelRatio() != 1.0) {
+        painter.drawPixmap(0, 0, m_background);
+        return;
+    }
+    // A record move exposes only the strips behind the changed controls: copy those.
+    for (const QRect &exposed : event->region())
+        painter.drawPixmap(exposed.topLeft(), m_background, exposed);
 }
 
 void TPageSheet::resizeEvent(QResizeEvent *event)

@@ -9,6 +9,7 @@
 #include "views/picture/PreviewForm.h"
 #include "views/picture/QtCodecs.h"
 #include "views/picture/Resampler.h"
+#include "views/picture/ShownCoverCache.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -184,6 +185,8 @@ picture::Picture TDBMImage::LoadPictureFromField()
     if (m_stretch)
         options.displaySize = contentsRect().size();
     options.progress = [this](picture::ProgressStage stage, int percent) { DoProgress(stage, percent); };
+    if (m_stretch && !options.displaySize.isEmpty() && picture::RecognisePictureFormat(blob) == picture::PictureKind::Jpeg)
+        return LoadStretchedJpeg(blob, options);
     return picture::LoadPictureFromBytes(blob, m_jpegDecoder, options);
 }
 
@@ -223,11 +226,17 @@ void TDBMImage::LoadPicture()
 void TDBMImage::DataChange()
 {
     guarded([this] {
+        const bool wasBlank = m_picture.isEmpty() || m_picture.isSameAs(m_wallpaper);
         m_picture = {};
         m_stretchCache = {};
         m_pictureLoaded = false;
-        if (m_autoDisplay)
+        if (m_autoDisplay) {
+            const data::Field *f = field();
+            // A record without a picture after one without: the control looks the same, so it is not painted again.
+            if (wasBlank && (!f || !f->isBlob() || f->isNull()))
+                return;
             LoadPicture();
+        }
         update();
     });
     updatePreviewButtons();
@@ -269,9 +278,31 @@ QImage TDBMImage::ResampleForStretch(const picture::Picture &picture, QSize size
     if (m_stretchCache.picture.isSameAs(picture) && m_stretchCache.size == size && !m_stretchCache.image.isNull())
         return m_stretchCache.image;
     const QImage source = picture.imageAtLeast(size);
-    QImage image = source.size() == size ? source : picture::Resample(source, size, picture::ResampleFilter::Lanczos3);
+    if (source.size() == size) {
+        m_stretchCache = {picture, size, source};
+        return source;
+    }
+    QImage image = picture::Resample(source, size, picture::ResampleFilter::Lanczos3);
     m_stretchCache = {picture, size, image};
+    // Kept for the next time the same JPEG is shown at this size (a JPEG held smaller than its own size only).
+    if (picture.isJpeg() && picture::JpegDecoder::scaleNumerator(picture.size(), size) < 8)
+        picture::ShownCoverCache::insert(picture::ShownCoverCache::keyFor(picture.sourceBytes(), size),
+                                         {image, picture.size()});
     return image;
+}
+
+picture::Picture TDBMImage::LoadStretchedJpeg(const QByteArray &blob, const picture::PictureLoadOptions &options)
+{
+    using picture::ShownCoverCache;
+    const QSize size = options.displaySize;
+    const ShownCoverCache::Key key = ShownCoverCache::keyFor(blob, size);
+    if (const std::optional<ShownCoverCache::Entry> shown = ShownCoverCache::find(key)) {
+        // Held at the control's size, as a JPEG decoded smaller is: its own size is decoded when it is asked for.
+        const int scale = picture::JpegDecoder::scaleNumerator(shown->naturalSize, size);
+        if (scale < 8)
+            return picture::Picture::fromJpeg(blob, shown->naturalSize, shown->image, scale);
+    }
+    return picture::LoadPictureFromBytes(blob, m_jpegDecoder, options);
 }
 
 void TDBMImage::drawPicture(QPainter &painter, const picture::Picture &picture, const QRect &client)

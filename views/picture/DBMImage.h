@@ -4,6 +4,7 @@
 #include "platform/widgets/ApplicationObject.h"
 #include "views/picture/JpegCodec.h"
 #include "views/picture/Picture.h"
+#include "views/picture/PictureLoader.h"
 
 #include <QFlags>
 #include <QFrame>
@@ -220,6 +221,9 @@ private:
     data::DataSet *navigationDataSet() const;
     // The picture resampled to the client size (kept until the picture or the size changes).
     QImage ResampleForStretch(const picture::Picture &picture, QSize size);
+    // A JPEG shown stretched: from the pictures drawn before at the display size
+    // when it is among them (nothing decoded then), else decoded.
+    picture::Picture LoadStretchedJpeg(const QByteArray &blob, const picture::PictureLoadOptions &options);
     void drawPicture(QPainter &painter, const picture::Picture &picture, const QRect &client);
     QImage pictureForPreview(const picture::Picture &picture);
     void keepPreviewOnScreen();

@@ -165,7 +165,9 @@ QImage Picture::imageAtLeast(QSize size) const
     if (d->kind != PictureKind::Jpeg)
         return toImage();
     const int n = JpegDecoder::scaleNumerator(d->size, size);
-    if (n > d->scale || d->image.isNull()) {
+    // Pixels kept from an earlier display can be smaller than their scale gives.
+    const QSize wanted = size.boundedTo(d->size);
+    if (n > d->scale || d->image.isNull() || d->image.width() < wanted.width() || d->image.height() < wanted.height()) {
         JpegDecodeOptions options;
         options.atLeast = size;
         d->setImage(redecoder().decode(d->bytes, options), n);

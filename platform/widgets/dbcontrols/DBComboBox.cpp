@@ -66,9 +66,12 @@ void DBComboBox::displayValue()
     const data::Field* f = field();
     const QString stored = f && !f->isNull() ? f->text() : QString();
     const int index = stored.isEmpty() ? -1 : indexOfStored(stored);
-    m_foreign = index < 0 ? stored : QString();
-    setCurrentIndex(index);
-    update();
+    const QString foreign = index < 0 ? stored : QString();
+    setCurrentIndex(index); // a new index repaints the box itself
+    if (foreign != m_foreign) {
+        m_foreign = foreign;
+        update();
+    }
 }
 
 void DBComboBox::writeValue(data::Field& field)

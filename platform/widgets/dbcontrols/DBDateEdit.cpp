@@ -1,5 +1,7 @@
 #include "platform/widgets/dbcontrols/DBDateEdit.h"
 
+#include "platform/widgets/dbcontrols/CachedFrameStyle.h"
+
 #include "platform/data/DatabaseError.h"
 #include "platform/data/GermanFormat.h"
 #include "platform/widgets/ApplicationObject.h"
@@ -23,6 +25,7 @@ DBDateEdit::DBDateEdit(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_edit);
+    CachedFrameStyle::applyTo(m_edit);
     layout->addWidget(m_button);
     m_button->setArrowType(Qt::DownArrow);
     m_button->setFocusPolicy(Qt::NoFocus);
@@ -106,12 +109,17 @@ void DBDateEdit::applyCalendarRange()
 
 void DBDateEdit::setDateFont(bool bold, const QColor& colour)
 {
-    QFont font = m_edit->font();
-    font.setBold(bold);
-    m_edit->setFont(font);
-    QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Text, colour);
-    m_edit->setPalette(palette);
+    // Called on every record move: only a real change touches the edit (each resolves fonts and palettes anew).
+    if (m_edit->font().bold() != bold) {
+        QFont font = m_edit->font();
+        font.setBold(bold);
+        m_edit->setFont(font);
+    }
+    if (m_edit->palette().color(QPalette::Text) != colour) {
+        QPalette palette = m_edit->palette();
+        palette.setColor(QPalette::Text, colour);
+        m_edit->setPalette(palette);
+    }
 }
 
 bool DBDateEdit::isDateBold() const

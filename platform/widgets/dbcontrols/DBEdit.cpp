@@ -1,5 +1,7 @@
 #include "platform/widgets/dbcontrols/DBEdit.h"
 
+#include "platform/widgets/dbcontrols/CachedFrameStyle.h"
+
 #include <QFocusEvent>
 #include <QTimer>
 
@@ -7,6 +9,7 @@ namespace ui {
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataControl(this)
 {
+    CachedFrameStyle::applyTo(this);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
         userChanged([this, typed] { setText(typed); });
     });
@@ -47,7 +50,9 @@ void DBEdit::displayValue()
     const QString shown = editText ? f->text() : f->displayText();
     if (shown != text()) // the same text keeps the cursor and selection the user has
         setText(shown);
-    setAlignment(qtAlignment(f->alignment()));
+    const Qt::Alignment alignment = qtAlignment(f->alignment());
+    if (alignment != this->alignment()) // setting it repaints the edit
+        setAlignment(alignment);
 }
 
 void DBEdit::writeValue(data::Field& field)

@@ -139,10 +139,13 @@ void DBLookupComboBox::displayValue()
 {
     const data::Field* f = field();
     m_chosenKey = f ? f->value() : QVariant();
-    m_shownText = f ? textForValue(*f) : QString();
+    const QString shown = f ? textForValue(*f) : QString();
     const QSignalBlocker blocker(this);
     setCurrentIndex(!m_dirty && f && !f->isNull() ? m_rows.find(f->text()) : -1);
-    update();
+    if (shown != m_shownText) { // the same text on the next record: nothing to paint
+        m_shownText = shown;
+        update();
+    }
 }
 
 void DBLookupComboBox::choose(int index)

@@ -37,16 +37,23 @@ DBRichEdit::DBRichEdit(data::DataSource* source, const QString& fieldName, QWidg
 void DBRichEdit::displayValue()
 {
     const data::Field* f = field();
-    if (!f || f->isNull()) {
+    const QString value = f && !f->isNull() ? f->asString() : QString();
+    if (m_shownRevision == document()->revision() && value == m_shownValue)
+        return; // a record move to the same text: loading it again costs the layout of the whole memo
+    m_shownValue = value;
+    if (value.isEmpty()) {
         clear();
+        document()->setModified(false);
+        m_shownRevision = document()->revision();
         return;
     }
     // The user's cursor stays where it was (the record change before a key shows the same text).
     const QTextCursor before = textCursor();
     const int anchor = before.anchor();
     const int position = before.position();
-    rtf::loadRichText(f->asString(), *document());
+    rtf::loadRichText(value, *document());
     document()->setModified(false);
+    m_shownRevision = document()->revision();
     const int end = std::max(document()->characterCount() - 1, 0);
     QTextCursor after(document());
     after.setPosition(std::min(anchor, end));

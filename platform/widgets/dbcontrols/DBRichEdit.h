@@ -40,6 +40,10 @@ protected:
 
 private:
     bool m_printPreview = false;
+    // The value shown last and the document's revision after showing it: the
+    // same value on an unchanged document is not loaded again.
+    QString m_shownValue;
+    int m_shownRevision = -1;
 };
 
 } // namespace ui

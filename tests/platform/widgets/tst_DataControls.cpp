@@ -4,6 +4,7 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/widgets/ApplicationObject.h"
 #include "platform/widgets/SilentAbort.h"
+#include "platform/widgets/dbcontrols/CachedFrameStyle.h"
 #include "platform/widgets/dbcontrols/DBCheckBox.h"
 #include "platform/widgets/dbcontrols/DBComboBox.h"
 #include "platform/widgets/dbcontrols/DBCtrlGrid.h"
@@ -259,6 +260,84 @@ private slots:
         QVERIFY(!edit->isModified());
         m_ds->post();
         QCOMPARE(field("TITEL").asString(), QStringLiteral("Abenteuer"));
+    }
+
+    // A memo whose typed text was dropped shows the field again, also where the field's text did not change.
+    void memoShowsTheFieldAgainAfterCancel_data()
+    {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("rich text") << 1 << "Ein fettes Heft";
+        QTest::newRow("empty memo") << 3 << "";
+    }
+    void memoShowsTheFieldAgainAfterCancel()
+    {
+        QFETCH(int, record);
+        QFETCH(QString, shown);
+        auto* memo = place(new DBRichEdit, "BEMERKUNG");
+        m_ds->setRecNo(record);
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, "xyz");
+        QCOMPARE(m_ds->state(), DataSetState::Edit);
+        m_ds->cancel();
+        QCOMPARE(memo->toPlainText(), shown);
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, "abc");
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QCOMPARE(memo->toPlainText(), shown);
+        // From one empty memo to the next, and back to text.
+        m_ds->setRecNo(3);
+        m_ds->next();
+        QCOMPARE(memo->toPlainText(), QString());
+        m_ds->first();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Ein fettes Heft"));
+    }
+
+    // An edit's frame copied from the cache looks as the style draws it, in every state.
+    void cachedFrameLooksLikeTheStyles_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("plain") << "plain";
+        QTest::newRow("focus") << "focus";
+        QTest::newRow("read-only look") << "readonly";
+        QTest::newRow("disabled") << "disabled";
+    }
+    void cachedFrameLooksLikeTheStyles()
+    {
+        QFETCH(QString, state);
+        auto grab = [&](bool cached) {
+            auto* edit = new QLineEdit(QStringLiteral("Prinz Eisenherz"), m_form.get());
+            if (cached)
+                CachedFrameStyle::applyTo(edit);
+            m_form->layout()->addWidget(edit);
+            edit->setFixedSize(160, 24);
+            if (state == "readonly") {
+                QPalette palette = edit->palette();
+                palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+                edit->setPalette(palette);
+            }
+            edit->setEnabled(state != "disabled");
+            edit->show();
+            if (state == "focus")
+                edit->setFocus();
+            QCoreApplication::processEvents();
+            edit->grab(); // the first paint fills the cache
+            const QImage image = edit->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            delete edit;
+            return image;
+        };
+        const QImage styles = grab(false);
+        const QImage cached = grab(true);
+        QCOMPARE(cached.size(), styles.size());
+        int worst = 0;
+        for (int y = 0; y < styles.height(); ++y)
+            for (int x = 0; x < styles.width(); ++x) {
+                const QRgb a = styles.pixel(x, y), b = cached.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
     }
 
     void editLimitsTheLength()

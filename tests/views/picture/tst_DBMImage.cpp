@@ -9,6 +9,7 @@
 #include "tests/support/RecordingExceptionHandler.h"
 #include "views/picture/DBMImage.h"
 #include "views/picture/QtCodecs.h"
+#include "views/picture/ShownCoverCache.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -204,6 +205,44 @@ private slots:
         const QImage metafile = clientArea(*c);
         QCOMPARE(QColor(metafile.pixel(50, 20)), QColor(Qt::blue));
         QCOMPARE(QColor(metafile.pixel(150, 200)), baseColour(*c));
+    }
+
+    // A JPEG shown stretched again is drawn from the pictures kept at that size,
+    // without decoding; other bytes or another size are decoded.
+    void stretchedJpegShownAgainIsNotDecoded()
+    {
+        picture::ShownCoverCache::clear();
+        const QByteArray first = fixtures::jpeg(QSize(400, 600));
+        const QByteArray other = fixtures::jpeg(QSize(600, 400));
+        PictureRecords records({first, other, first});
+        int decodes = 0;
+        auto sized = [&](QSize client) {
+            auto c = std::make_unique<TDBMImage>();
+            const int frame = c->frameWidth();
+            c->resize(client + QSize(2 * frame, 2 * frame));
+            c->setStretch(true);
+            c->onProgress = [&](TDBMImage &, picture::ProgressStage, int) { ++decodes; };
+            c->setDataSource(&records.source);
+            c->setDataField(QStringLiteral("BILD"));
+            return c;
+        };
+        auto c = sized(QSize(105, 140));
+        const QImage shownFirst = clientArea(*c);
+        QVERIFY(decodes > 0);
+
+        decodes = 0;
+        records.dataSet.next();
+        const QImage shownOther = clientArea(*c);
+        QVERIFY(decodes > 0);
+        QVERIFY(shownOther != shownFirst);
+
+        decodes = 0;
+        records.dataSet.next(); // the first picture's bytes again
+        QCOMPARE(clientArea(*c), shownFirst);
+        QCOMPARE(decodes, 0);
+        // Its own size is still there for the commands that need it.
+        QCOMPARE(c->shownPicture().toImage().size(), QSize(400, 600));
+        QCOMPARE(c->shownPicture().storedBytes(), first);
     }
 
     void naturalSizeIsCentred()
