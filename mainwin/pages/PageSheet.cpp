@@ -131,6 +131,9 @@ ui::DBCheckBox *TPageSheet::checkBox(const QString &name, const QString &field, 
 ui::DBDateEdit *TPageSheet::dateEdit(const QString &name, const QString &field, const QRect &place)
 {
     auto *control = new ui::DBDateEdit(this);
+    // The dates are written yellow, white or red (a marked date): on a dark ground.
+    control->setBaseColour(QColor(22, 30, 70));
+    control->setDateFont(false, Qt::white);
     placeWidget(control, name, place);
     bind(control, field);
     return control;

@@ -163,6 +163,24 @@ private slots:
         QCOMPARE(main().TabSheetHefte->DBDateEditErschHefte->dateColour(), TMainAids::issueDateColour());
     }
 
+    // The yellow, white and red dates stand on a ground dark enough to read them.
+    void datesStayReadable()
+    {
+        const auto contrast = [](ui::DBDateEdit *edit) {
+            const auto luma = [](const QColor &c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+            return std::abs(luma(edit->dateColour()) - luma(edit->lineEdit()->palette().color(QPalette::Base)));
+        };
+        const QList<ui::DBDateEdit *> dates = {main().TabSheetSerien->DBSERIENDateSerienVON,
+                                               main().TabSheetSerien->DBSERIENDateSerienBIS,
+                                               main().TabSheetHefte->DBDateEditErschHefte,
+                                               main().TabSheetZubehoer->DBDateEditZubehoerErschDatum};
+        for (ui::DBDateEdit *edit : dates)
+            QVERIFY2(contrast(edit) > 120, qPrintable(edit->objectName()));
+        ui::DBDateEdit *von = dates.first();
+        von->setDateFont(true, TDateColors::markedColour());
+        QVERIFY(contrast(von) > 40);
+    }
+
     // The supplement jump presses the window's register button of the accessories.
     void supplementJumpOpensTheAccessoriesPage()
     {

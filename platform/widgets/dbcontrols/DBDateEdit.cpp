@@ -232,8 +232,19 @@ void DBDateEdit::applyReadOnlyLook(bool readOnly)
     m_button->setEnabled(!readOnly);
     QPalette palette = m_edit->palette();
     const QPalette standard = QApplication::palette(m_edit);
-    palette.setBrush(QPalette::Base, readOnly ? standard.brush(QPalette::Window) : standard.brush(QPalette::Base));
+    if (readOnly)
+        palette.setBrush(QPalette::Base, standard.brush(QPalette::Window));
+    else if (m_baseColour.isValid())
+        palette.setColor(QPalette::Base, m_baseColour);
+    else
+        palette.setBrush(QPalette::Base, standard.brush(QPalette::Base));
     m_edit->setPalette(palette);
+}
+
+void DBDateEdit::setBaseColour(const QColor& colour)
+{
+    m_baseColour = colour;
+    applyReadOnlyLook(m_edit->isReadOnly());
 }
 
 bool DBDateEdit::ownsWidget(const QWidget* widget) const

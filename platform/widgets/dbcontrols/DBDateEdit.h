@@ -47,6 +47,9 @@ public:
     void setDateFont(bool bold, const QColor& colour);
     bool isDateBold() const;
     QColor dateColour() const;
+    // The background of the editable date; none: the application's. A light
+    // text colour needs a dark one to stay readable.
+    void setBaseColour(const QColor& colour);
 
     QLineEdit* lineEdit() const { return m_edit; }
     QCalendarWidget* calendar() const { return m_calendar; }
@@ -78,6 +81,7 @@ private:
     QCalendarWidget* m_calendar;
     QDate m_minimum;
     int m_yearStart = 0;
+    QColor m_baseColour;
 };
 
 } // namespace ui
