@@ -9,6 +9,7 @@
 // It prints one line per command: the windows it opened, in order. The
 // pictures are named cmd-NN-<group or command>.png.
 #include "GuiDriver.h"
+#include "ShotsHost.h"
 
 #include "mainwin/SkarbMain.h"
 #include "mainwin/SkarbProgram.h"
@@ -115,22 +116,11 @@ void press(QWidget *window, const QList<Qt::Key> &keys, const QStringList &butto
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    ShotsHost host;
+    if (!host.start(argc, argv))
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    SetIniFileName(GetCommonAppDataDir() + QStringLiteral("skarb.INI"));
-
-    QStringList saved;
     auto save = [&](const QString &name, QWidget *window) {
-        const QString path = folder + u'/' + name;
-        const QImage image = GuiDriver::screenShot(window ? QRect(window->pos(), window->frameGeometry().size()) : QRect());
-        if (!image.isNull() && image.save(path))
-            saved.append(path);
-        else
-            std::fprintf(stderr, "no picture of %s\n", qPrintable(name));
+        host.save(name, GuiDriver::screenShot(window ? QRect(window->pos(), window->frameGeometry().size()) : QRect()));
     };
     auto commands = [] { return FrmMain()->findChild<TMainCommands *>(); };
     auto bar = [] { return FrmMain()->fcOutlookBarMenu; };
@@ -339,10 +329,5 @@ int main(int argc, char *argv[])
     });
     driver.arm();
 
-    const int status = SkarbMain(argc > 0 ? 1 : 0, argv);
-    for (const QString &path : saved)
-        std::printf("%s\n", qPrintable(path));
-    for (const QString &failure : driver.failures)
-        std::fprintf(stderr, "%s\n", qPrintable(failure));
-    return driver.failures.isEmpty() ? status : 1;
+    return host.run(argc, argv);
 }

@@ -4,6 +4,7 @@
 // and the closing question, which it then answers with yes.
 //   skarb-shots <folder for the pictures>
 #include "GuiDriver.h"
+#include "ShotsHost.h"
 
 #include "mainwin/Sbground.h"
 #include "mainwin/SkarbMain.h"
@@ -77,23 +78,10 @@ std::function<bool()> settled(std::function<bool()> holds, int ms)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    ShotsHost host;
+    if (!host.start(argc, argv))
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    // The real program's settings file, not one named after this tool.
-    SetIniFileName(GetCommonAppDataDir() + QStringLiteral("skarb.INI"));
-
-    QStringList saved;
-    auto save = [&](const QString &name, const QImage &image) {
-        const QString path = folder + u'/' + name;
-        if (!image.isNull() && image.save(path))
-            saved.append(path);
-        else
-            std::fprintf(stderr, "no picture of %s\n", qPrintable(name));
-    };
+    auto save = [&](const QString &name, const QImage &image) { host.save(name, image); };
     auto windowArea = [](QWidget *w) { return QRect(w->pos(), w->size()); };
 
     GuiDriver &driver = GuiDriver::instance();
@@ -272,10 +260,5 @@ int main(int argc, char *argv[])
                });
     driver.arm();
 
-    const int status = SkarbMain(argc > 0 ? 1 : 0, argv);
-    for (const QString &path : saved)
-        std::printf("%s\n", qPrintable(path));
-    for (const QString &failure : driver.failures)
-        std::fprintf(stderr, "%s\n", qPrintable(failure));
-    return driver.failures.isEmpty() ? status : 1;
+    return host.run(argc, argv);
 }
