@@ -12,6 +12,7 @@
 // (HEFT_TEST_SERVER, HEFT_TEST_SERVER_PASSWORD, HEFT_TEST_SERVER_DIR) and read there.
 // HEFT_BENCH_TRACE=1 prints the statements of the page switch with their times.
 #include "bench/generator/CollectionGenerator.h"
+#include "bench/generator/CollectionOptions.h"
 #include "core/datamodule/DMSkarb.h"
 #include "core/datamodule/WaitEnd.h"
 #include "core/schema/CollectionDatabase.h"
@@ -130,14 +131,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("issues to generate"),
-                                          QStringLiteral("N"), QStringLiteral("100000"));
-    const QCommandLineOption storiesOption(QStringLiteral("stories-per-issue"), QStringLiteral("stories of each issue"),
-                                           QStringLiteral("N"), QStringLiteral("4"));
-    const QCommandLineOption databaseOption(QStringLiteral("database"), QStringLiteral("use this generated database"),
-                                            QStringLiteral("path"));
+    const bench::CollectionOptions collection;
     const QCommandLineOption serverOption(QStringLiteral("server"), QStringLiteral("read through the loopback server"));
-    parser.addOptions({issuesOption, storiesOption, databaseOption, serverOption});
+    parser.addOptions(collection.options() << serverOption);
     parser.addHelpOption();
     parser.process(app);
 
@@ -148,21 +144,7 @@ int main(int argc, char *argv[])
     fb::ConnectParams params;
     params.password = DefaultSysdbaPassword();
     try {
-        if (parser.isSet(databaseOption)) {
-            params.database = parser.value(databaseOption);
-        } else {
-            params.database = folder.filePath(QStringLiteral("collection.fdb"));
-            bench::CollectionSize size;
-            size.issues = parser.value(issuesOption).toInt();
-            size.storiesPerIssue = parser.value(storiesOption).toInt();
-            bench::CollectionCounts counts;
-            const double made = seconds([&] {
-                fb::Attachment attachment = CreateCollectionDatabase(params);
-                counts = bench::fillCollection(attachment, size);
-            });
-            std::printf("generated %d series, %d issues, %d stories in %.1f s\n", counts.series, counts.issues,
-                        counts.stories, made);
-        }
+        collection.prepare(parser, params, folder.filePath(QStringLiteral("collection.fdb")));
         QString serverCopy;
         if (parser.isSet(serverOption)) {
             const QString host = qEnvironmentVariable("HEFT_TEST_SERVER");

@@ -4,6 +4,7 @@
 // "ratio <name> <value> goal <goal>" lines.
 //   bench_reports [--issues N] [--database existing.fdb] [--pdf keep.pdf] [--runs N]
 #include "bench/generator/CollectionGenerator.h"
+#include "bench/generator/CollectionOptions.h"
 #include "core/schema/CollectionDatabase.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Table.h"
@@ -75,15 +76,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("issues to generate"),
-                                          QStringLiteral("N"), QStringLiteral("100000"));
-    const QCommandLineOption databaseOption(QStringLiteral("database"), QStringLiteral("use this generated database"),
-                                            QStringLiteral("path"));
+    const bench::CollectionOptions collection(1);
     const QCommandLineOption pdfOption(QStringLiteral("pdf"), QStringLiteral("keep the list report's PDF here"),
                                        QStringLiteral("path"));
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("runs of each, the best counts"),
                                         QStringLiteral("N"), QStringLiteral("3"));
-    parser.addOptions({issuesOption, databaseOption, pdfOption, runsOption});
+    parser.addOptions(collection.options() << pdfOption << runsOption);
     parser.addHelpOption();
     parser.process(app);
 
@@ -91,18 +89,7 @@ int main(int argc, char* argv[])
     fb::ConnectParams params;
     params.password = QStringLiteral("masterkey");
     try {
-        if (parser.isSet(databaseOption)) {
-            params.database = parser.value(databaseOption);
-        } else {
-            params.database = folder.filePath(QStringLiteral("collection.fdb"));
-            bench::CollectionSize size;
-            size.issues = parser.value(issuesOption).toInt();
-            const double made = seconds([&] {
-                fb::Attachment attachment = CreateCollectionDatabase(params);
-                bench::fillCollection(attachment, size);
-            });
-            std::printf("generated %d issues in %.1f s\n", size.issues, made);
-        }
+        collection.prepare(parser, params, folder.filePath(QStringLiteral("collection.fdb")));
         const QString pdf = parser.isSet(pdfOption) ? parser.value(pdfOption) : folder.filePath(QStringLiteral("liste.pdf"));
         const QString barePdf = folder.filePath(QStringLiteral("bare.pdf"));
 

@@ -5,6 +5,7 @@
 // against the whole result read bare. Prints "ratio <name> <value> goal <goal>".
 //   bench_search [--issues N] [--stories-per-issue N] [--database existing.fdb] [--runs N]
 #include "bench/generator/CollectionGenerator.h"
+#include "bench/generator/CollectionOptions.h"
 #include "bench/generator/Timing.h"
 #include "core/schema/CollectionDatabase.h"
 #include "mainwin/find/SearchStatements.h"
@@ -44,15 +45,10 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("issues to generate"),
-                                          QStringLiteral("N"), QStringLiteral("100000"));
-    const QCommandLineOption storiesOption(QStringLiteral("stories-per-issue"), QStringLiteral("stories of each issue"),
-                                           QStringLiteral("N"), QStringLiteral("4"));
-    const QCommandLineOption databaseOption(QStringLiteral("database"), QStringLiteral("use this generated database"),
-                                            QStringLiteral("path"));
+    const bench::CollectionOptions collection;
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("runs of each measurement"),
                                         QStringLiteral("N"), QStringLiteral("5"));
-    parser.addOptions({issuesOption, storiesOption, databaseOption, runsOption});
+    parser.addOptions(collection.options() << runsOption);
     parser.addHelpOption();
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
@@ -61,20 +57,9 @@ int main(int argc, char* argv[])
     fb::ConnectParams params;
     params.password = QStringLiteral("masterkey");
     try {
-        if (parser.isSet(databaseOption)) {
-            params.database = parser.value(databaseOption);
-        } else {
-            params.database = folder.filePath(QStringLiteral("collection.fdb"));
-            bench::CollectionSize size;
-            size.issues = parser.value(issuesOption).toInt();
-            size.storiesPerIssue = parser.value(storiesOption).toInt();
-            size.pictureEvery = 0;
-            const double made = seconds([&] {
-                fb::Attachment attachment = CreateCollectionDatabase(params);
-                bench::fillCollection(attachment, size);
-            });
-            std::printf("generated %d issues in %.1f s\n", size.issues, made);
-        }
+        bench::CollectionSize size;
+        size.pictureEvery = 0;
+        collection.prepare(parser, params, folder.filePath(QStringLiteral("collection.fdb")), size);
 
         data::Connection connection;
         connection.setConnectParams(params);

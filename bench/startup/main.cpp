@@ -7,6 +7,7 @@
 // Both run on an X server of their own (Xvfb) when none is given.
 //   bench_startup [--issues N] [--stories-per-issue N] [--database existing.fdb]
 #include "bench/generator/CollectionGenerator.h"
+#include "bench/generator/CollectionOptions.h"
 #include "core/datamodule/DMSkarb.h"
 #include "core/datamodule/WaitEnd.h"
 #include "core/schema/CollectionDatabase.h"
@@ -120,13 +121,8 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption issuesOption(QStringLiteral("issues"), QStringLiteral("issues to generate"),
-                                          QStringLiteral("N"), QStringLiteral("100000"));
-    const QCommandLineOption storiesOption(QStringLiteral("stories-per-issue"), QStringLiteral("stories of each issue"),
-                                           QStringLiteral("N"), QStringLiteral("4"));
-    const QCommandLineOption databaseOption(QStringLiteral("database"), QStringLiteral("use this generated database"),
-                                            QStringLiteral("path"));
-    parser.addOptions({issuesOption, storiesOption, databaseOption});
+    const bench::CollectionOptions collection;
+    parser.addOptions(collection.options());
     parser.addHelpOption();
     parser.process(app);
 
@@ -137,21 +133,9 @@ int main(int argc, char *argv[])
         QDir().mkpath(data);
         fb::ConnectParams params;
         params.password = DefaultSysdbaPassword();
-        if (parser.isSet(databaseOption)) {
-            params.database = QFileInfo(parser.value(databaseOption)).absoluteFilePath();
-        } else {
-            params.database = data + QStringLiteral("/collection.fdb");
-            bench::CollectionSize size;
-            size.issues = parser.value(issuesOption).toInt();
-            size.storiesPerIssue = parser.value(storiesOption).toInt();
-            QElapsedTimer made;
-            made.start();
-            fb::Attachment attachment = CreateCollectionDatabase(params);
-            const bench::CollectionCounts counts = bench::fillCollection(attachment, size);
-            attachment.detach();
-            std::printf("generated %d series, %d issues, %d stories in %.1f s\n", counts.series, counts.issues,
-                        counts.stories, double(made.elapsed()) / 1000.0);
-        }
+        collection.prepare(parser, params, data + QStringLiteral("/collection.fdb"));
+        // The settings file and the bare run name the database by its full path.
+        params.database = QFileInfo(params.database).absoluteFilePath();
         // The program reads skarb.INI in its data folder; the bare run is pointed at the same file.
         const QString ini = data + QStringLiteral("/skarb.INI");
         sys::IniFile settings(ini);
